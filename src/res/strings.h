@@ -7,6 +7,11 @@ inline constexpr char16_t kAppName[] = u"Zorvel";
 inline constexpr char16_t kAppId[] = u"BRANTEX.ZORVEL.Ver302";
 inline constexpr char16_t kRegistryCompany[] = u"BRANTEX,Inc.";
 inline constexpr char16_t kProfileSection[] = u"Zorvel";
+// The window rectangle's values in the profile section.
+inline constexpr char16_t kProfileTop[] = u"TOP";
+inline constexpr char16_t kProfileLeft[] = u"LEFT";
+inline constexpr char16_t kProfileRight[] = u"RIGHT";
+inline constexpr char16_t kProfileBottom[] = u"BOTTOM";
 inline constexpr char16_t kHomeAddressFileName[] = u"root.addr";
 
 inline constexpr char16_t kMsgModuleName[] = u"モジュール名に不具合があります。";
