@@ -31,6 +31,7 @@ inline constexpr unsigned kSysCommandAddress = 256;
 
 inline constexpr char16_t kAboutCaption[] = u"バージョン情報 Zorvel";
 inline constexpr char16_t kAboutVersionLine[] = u"Zorvel, Version 3.02";
+inline constexpr char16_t kAboutSecondLine[] = u"Copyright (C) BRANTEX,Inc.";
 
 inline constexpr char16_t kAddressDialogCaption[] = u"ROOT_ADDRESS";
 inline constexpr char16_t kAddressDialogLabel[] = u"ホームページ・アドレス";
