@@ -2,13 +2,14 @@
 // instance initialisation that creates the window.
 #pragma once
 
+#include <memory>
+
 #include "app/app_state.h"
+#include "platform/app_framework.h"
 #include "platform/platform.h"
 #include "text/text.h"
 
 namespace zorvel {
-
-class IAppFramework;  // the window framework a backend provides (ui seam)
 
 // What DeriveProgramNames computes from the executable's path.
 struct ProgramNames {
@@ -34,6 +35,9 @@ class CZorvelApp : public ZorvelState {
 
  private:
   Platform& platform_;
+  // The application's command table, handed to the framework while the
+  // program runs.
+  std::unique_ptr<ICommandTarget> commandTable_;
 };
 
 }  // namespace zorvel
