@@ -129,9 +129,10 @@ class FakeWritableFile : public IWritableFile {
     return true;
   }
   bool Close() override {
-    if (!closed_) fs_.log_.Add("CloseFile " + Utf8(path_));
+    if (closed_) return true;
+    fs_.log_.Add("CloseFile " + Utf8(path_));
     closed_ = true;
-    return true;
+    return fs_.failClose.count(path_) == 0;
   }
 
  private:
@@ -187,6 +188,7 @@ std::unique_ptr<IWritableFile> FakeFileSystem::CreateFileForWrite(TextView path)
 
 bool FakeFileSystem::ReplaceFile(TextView from, TextView to) {
   log_.Add("ReplaceFile " + Utf8(from) + " " + Utf8(to));
+  if (refuseReplace.count(Text(to))) return false;
   auto it = files.find(Text(from));
   if (it == files.end()) return false;
   files[Text(to)] = std::move(it->second);

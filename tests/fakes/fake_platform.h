@@ -107,6 +107,10 @@ class FakeFileSystem : public IFileSystem {
   // When set, a written file fails once it would hold more than this many
   // bytes (a full disk).
   std::optional<std::size_t> diskFullAfter;
+  // Paths whose Close reports that the data did not all reach the disk.
+  std::set<Text> failClose;
+  // Destinations onto which ReplaceFile refuses to move a file.
+  std::set<Text> refuseReplace;
 
   void AddFile(TextView path, std::string_view content);
   std::optional<std::string> Content(TextView path) const;
