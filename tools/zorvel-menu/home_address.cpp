@@ -1,0 +1,59 @@
+// encode-home and decode-home: the scrambled lines of root.addr.
+#include <filesystem>
+#include <system_error>
+
+#include "app/home_address_file.h"
+#include "res/strings.h"
+#include "subcommands.h"
+#include "tool_platform.h"
+
+namespace zorvel::menu_tool {
+namespace {
+
+// The program replaces a home address shorter than this by its default.
+constexpr std::size_t kShortestHomeAddress = 10;
+
+}  // namespace
+
+int RunEncodeHome(const std::string& url, std::ostream& out, std::ostream& err) {
+  const Text address = FromUtf8(url);
+  std::string error;
+  const std::optional<Text> line = EncodeAddressLine(address, &error);
+  if (!line) {
+    err << "zorvel-menu: root.addr cannot carry " << url << ": " << error << '\n';
+    return kExitUsage;
+  }
+  if (address.size() < kShortestHomeAddress) {
+    err << "zorvel-menu: root.addr cannot carry " << url << ": the program replaces a home address"
+        << " of fewer than " << kShortestHomeAddress << " characters by its default\n";
+    return kExitUsage;
+  }
+  // Never hand out a line that the program would read differently.
+  if (DecodeAddressLine(*line) != address) {
+    err << "zorvel-menu: internal error: the line made for " << url << " does not decode to it\n";
+    return kExitFailure;
+  }
+  out << ToUtf8(*line) << '\n';
+  return kExitOk;
+}
+
+int RunDecodeHome(const std::string& file, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path diskPath(file);
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(diskPath, ec);
+  if (ec) absolute = diskPath;
+
+  // The program reads root.addr from its own folder; the file given is read
+  // in that place, whatever its name.
+  const Text moduleDir = FromUtf8(absolute.parent_path().generic_string()) + u"/";
+  const Text programPath = moduleDir + res::kHomeAddressFileName;
+  ToolPlatform tool(err);
+  tool.files.Redirect(programPath, diskPath);
+  if (!tool.files.ReadFile(programPath)) {
+    err << "zorvel-menu: " << file << " cannot be opened; the program then takes its default\n";
+  }
+  out << ToUtf8(ReadHomeAddressFile(tool.platform, moduleDir)) << '\n';
+  return kExitOk;
+}
+
+}  // namespace zorvel::menu_tool
