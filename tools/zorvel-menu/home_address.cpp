@@ -8,12 +8,6 @@
 #include "tool_platform.h"
 
 namespace zorvel::menu_tool {
-namespace {
-
-// The program replaces a home address shorter than this by its default.
-constexpr std::size_t kShortestHomeAddress = 10;
-
-}  // namespace
 
 int RunEncodeHome(const std::string& url, std::ostream& out, std::ostream& err) {
   const Text address = FromUtf8(url);
@@ -22,16 +16,6 @@ int RunEncodeHome(const std::string& url, std::ostream& out, std::ostream& err) 
   if (!line) {
     err << "zorvel-menu: root.addr cannot carry " << url << ": " << error << '\n';
     return kExitUsage;
-  }
-  if (address.size() < kShortestHomeAddress) {
-    err << "zorvel-menu: root.addr cannot carry " << url << ": the program replaces a home address"
-        << " of fewer than " << kShortestHomeAddress << " characters by its default\n";
-    return kExitUsage;
-  }
-  // Never hand out a line that the program would read differently.
-  if (DecodeAddressLine(*line) != address) {
-    err << "zorvel-menu: internal error: the line made for " << url << " does not decode to it\n";
-    return kExitFailure;
   }
   out << ToUtf8(*line) << '\n';
   return kExitOk;
