@@ -1,0 +1,104 @@
+// Xlib: reading window properties (XGetWindowProperty, XGetTextProperty,
+// Xutf8TextPropertyToTextList) and turning titles into UTF-16 text.
+#include "platform/gtk/x11_properties.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+
+namespace zorvel::x11 {
+
+namespace {
+
+// Titles and window lists are small; this bounds what a hostile or broken
+// client can make us copy (in 32-bit units: 1 MiB).
+constexpr long kMaxPropertyLength = 256 * 1024;
+
+struct XFreeDeleter {
+  void operator()(void* p) const {
+    if (p != nullptr) XFree(p);
+  }
+};
+
+}  // namespace
+
+std::vector<unsigned long> ReadProperty32(Display* display, Window window, Atom property,
+                                          Atom type) {
+  Atom actualType = None;
+  int actualFormat = 0;
+  unsigned long count = 0;
+  unsigned long bytesAfter = 0;
+  unsigned char* raw = nullptr;
+  const int status = XGetWindowProperty(display, window, property, 0, kMaxPropertyLength, False,
+                                        type, &actualType, &actualFormat, &count, &bytesAfter,
+                                        &raw);
+  std::unique_ptr<unsigned char, XFreeDeleter> owner(raw);
+  std::vector<unsigned long> values;
+  if (status != Success || raw == nullptr || actualFormat != 32) return values;
+  if (type != AnyPropertyType && actualType != type) return values;
+  const auto* longs = reinterpret_cast<const unsigned long*>(raw);
+  values.reserve(count);
+  for (unsigned long i = 0; i < count; ++i) values.push_back(longs[i] & 0xFFFFFFFFUL);
+  return values;
+}
+
+std::optional<std::string> ReadProperty8(Display* display, Window window, Atom property,
+                                         Atom type) {
+  Atom actualType = None;
+  int actualFormat = 0;
+  unsigned long count = 0;
+  unsigned long bytesAfter = 0;
+  unsigned char* raw = nullptr;
+  const int status = XGetWindowProperty(display, window, property, 0, kMaxPropertyLength, False,
+                                        type, &actualType, &actualFormat, &count, &bytesAfter,
+                                        &raw);
+  std::unique_ptr<unsigned char, XFreeDeleter> owner(raw);
+  if (status != Success || actualType == None || actualFormat != 8) return std::nullopt;
+  if (type != AnyPropertyType && actualType != type) return std::nullopt;
+  if (raw == nullptr) return std::string();
+  return std::string(reinterpret_cast<const char*>(raw), count);
+}
+
+namespace {
+
+Text FromLatin1(const unsigned char* bytes, std::size_t size) {
+  Text text;
+  text.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) text.push_back(static_cast<char16_t>(bytes[i]));
+  return text;
+}
+
+Text ReadWmName(Display* display, Window window, Atom utf8String) {
+  XTextProperty property{};
+  if (XGetTextProperty(display, window, &property, XA_WM_NAME) == 0) return Text();
+  std::unique_ptr<unsigned char, XFreeDeleter> owner(property.value);
+  if (property.value == nullptr || property.format != 8) return Text();
+  if (property.encoding == XA_STRING) return FromLatin1(property.value, property.nitems);
+  if (property.encoding == utf8String) {
+    return FromUtf8(std::string_view(reinterpret_cast<const char*>(property.value),
+                                     property.nitems));
+  }
+  // COMPOUND_TEXT and other encodings Xlib knows how to convert.
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(display, &property, &list, &count) < Success ||
+      list == nullptr) {
+    return Text();
+  }
+  std::string utf8;
+  for (int i = 0; i < count; ++i) utf8 += list[i];
+  XFreeStringList(list);
+  return FromUtf8(utf8);
+}
+
+}  // namespace
+
+Text ReadWindowTitle(Display* display, Window window, Atom netWmName, Atom utf8String) {
+  if (auto name = ReadProperty8(display, window, netWmName, utf8String); name && !name->empty()) {
+    return FromUtf8(*name);
+  }
+  return ReadWmName(display, window, utf8String);
+}
+
+}  // namespace zorvel::x11
