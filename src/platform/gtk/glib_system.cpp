@@ -1,0 +1,179 @@
+// GLib, GIO and GTK3: the process-level services of the Linux program.
+#include "platform/gtk/glib_system.h"
+
+#include <gio/gio.h>
+#include <glib.h>
+#include <gtk/gtk.h>
+
+#include <cerrno>
+#include <memory>
+#include <utility>
+
+#include "res/strings.h"
+
+namespace zorvel {
+
+namespace {
+
+struct GFreeDeleter {
+  void operator()(void* p) const { g_free(p); }
+};
+using GText = std::unique_ptr<char, GFreeDeleter>;
+
+struct GStrvDeleter {
+  void operator()(gchar** strv) const { g_strfreev(strv); }
+};
+
+struct GObjectDeleter {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+void IgnoreError(GError* error) {
+  if (error) g_error_free(error);
+}
+
+// The program's window that a message box belongs to: the active one, or
+// else the first visible top-level window.
+GtkWindow* OwnerWindow() {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWindow* owner = nullptr;
+  for (GList* item = windows; item; item = item->next) {
+    GtkWindow* window = GTK_WINDOW(item->data);
+    if (!gtk_widget_get_visible(GTK_WIDGET(window)) ||
+        gtk_window_get_window_type(window) != GTK_WINDOW_TOPLEVEL) {
+      continue;
+    }
+    if (gtk_window_is_active(window)) {
+      owner = window;
+      break;
+    }
+    if (!owner) owner = window;
+  }
+  g_list_free(windows);
+  return owner;
+}
+
+}  // namespace
+
+GlibSystem::GlibSystem(CDrive drive) : drive_(std::move(drive)) {}
+
+std::optional<Text> GlibSystem::GetModuleFileName() {
+  GText path(g_file_read_link("/proc/self/exe", nullptr));
+  if (!path) return std::nullopt;
+  GText utf8(g_filename_to_utf8(path.get(), -1, nullptr, nullptr, nullptr));
+  return FromUtf8(utf8 ? utf8.get() : path.get());
+}
+
+ScreenSize GlibSystem::GetScreenSize() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return {};
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor && gdk_display_get_n_monitors(display) > 0) {
+    monitor = gdk_display_get_monitor(display, 0);
+  }
+  if (!monitor) return {};
+  GdkRectangle geometry{};
+  gdk_monitor_get_geometry(monitor, &geometry);
+  return {geometry.width, geometry.height};
+}
+
+void GlibSystem::MessageBox(TextView text) {
+  // Line breaks are written "\r\n" in the program's messages; a label shows
+  // a lone "\r" as a glyph.
+  const std::string shown = ToUtf8(Replace(text, u"\r\n", u"\n"));
+  if (!gdk_display_get_default() && !gtk_init_check(nullptr, nullptr)) {
+    g_printerr("%s: %s\n", ToUtf8(res::kAppName).c_str(), shown.c_str());
+    return;
+  }
+  GtkWindow* owner = OwnerWindow();
+  // The text goes in as an argument, never as the format.
+  GtkWidget* dialog = gtk_message_dialog_new(
+      owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+      GTK_MESSAGE_WARNING, GTK_BUTTONS_OK, "%s", shown.c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), ToUtf8(res::kAppName).c_str());
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+}
+
+void GlibSystem::ShellOpen(TextView file, int /*show*/) {
+  GText uri;
+  if (std::optional<NativePath> native = drive_.Map(file)) {
+    uri.reset(g_filename_to_uri(native->path.c_str(), nullptr, nullptr));
+  } else {
+    const std::string text = ToUtf8(file);
+    GText scheme(g_uri_parse_scheme(text.c_str()));
+    // A one-letter "scheme" is a drive letter that names nothing here.
+    if (scheme && std::string(scheme.get()).size() > 1) uri.reset(g_strdup(text.c_str()));
+  }
+  if (!uri) return;
+  std::unique_ptr<GAppLaunchContext, GObjectDeleter> context;
+  if (GdkDisplay* display = gdk_display_get_default()) {
+    context.reset(G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(display)));
+  }
+  GError* error = nullptr;
+  g_app_info_launch_default_for_uri(uri.get(), context.get(), &error);
+  IgnoreError(error);
+}
+
+std::string GlibSystem::ToProgramText(TextView program) { return ToUtf8(program); }
+
+void GlibSystem::StartProgram(const std::string& commandLine, int /*show*/) {
+  // Doubled, a backslash survives the splitting as itself.
+  const std::string literal = ToUtf8(Replace(FromUtf8(commandLine), u"\\", u"\\\\"));
+  gint argc = 0;
+  gchar** rawArgv = nullptr;
+  GError* error = nullptr;
+  if (!g_shell_parse_argv(literal.c_str(), &argc, &rawArgv, &error)) {
+    IgnoreError(error);
+    return;
+  }
+  std::unique_ptr<gchar*, GStrvDeleter> argv(rawArgv);
+  const Text program = FromUtf8(argv.get()[0]);
+  if (ClassifyProgramPath(program).kind == ProgramPath::Kind::kDriveC) {
+    std::optional<NativePath> native = drive_.Map(program);
+    if (!native) return;
+    g_free(argv.get()[0]);
+    argv.get()[0] = g_strdup(native->path.c_str());
+  }
+  // Without G_SPAWN_DO_NOT_REAP_CHILD GLib lets the program go its own way:
+  // it is not waited for and leaves no zombie behind.
+  g_spawn_async(nullptr, argv.get(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
+                &error);
+  IgnoreError(error);
+}
+
+void GlibSystem::Sleep(int milliseconds) {
+  if (milliseconds > 0) g_usleep(static_cast<gulong>(milliseconds) * 1000);
+}
+
+Text GlibSystem::DecodeCodePage932(std::string_view bytes) {
+  GIConv converter = g_iconv_open("UTF-8", "CP932");
+  if (converter == reinterpret_cast<GIConv>(-1)) converter = g_iconv_open("UTF-8", "SHIFT_JIS");
+  if (converter == reinterpret_cast<GIConv>(-1)) {
+    // No converter at all: ASCII is the same in both, the rest is unknown.
+    Text out;
+    for (const char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? char16_t(c) : u'\uFFFD';
+    return out;
+  }
+  std::string utf8;
+  char* in = const_cast<char*>(bytes.data());
+  gsize inLeft = bytes.size();
+  char chunk[1024];
+  while (inLeft > 0) {
+    char* out = chunk;
+    gsize outLeft = sizeof chunk;
+    const gsize converted = g_iconv(converter, &in, &inLeft, &out, &outLeft);
+    utf8.append(chunk, static_cast<std::size_t>(out - chunk));
+    if (converted != static_cast<gsize>(-1) || errno == E2BIG) continue;
+    // An invalid or cut-off sequence: one replacement character for its
+    // first byte, then go on with the next.
+    utf8 += "\xEF\xBF\xBD";
+    ++in;
+    --inLeft;
+    g_iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  }
+  g_iconv_close(converter);
+  return FromUtf8(utf8);
+}
+
+}  // namespace zorvel
