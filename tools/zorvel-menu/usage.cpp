@@ -37,8 +37,9 @@ constexpr char kHelp[] =
     "    Reads FILE as the source of a menu page and prints one JSON object:\n"
     "      {\"examined\": bool, \"blockFound\": bool, \"quoteSubstitute\": string,\n"
     "       \"topMost\": bool}\n"
-    "    examined is false when the source has 200 characters or fewer: the\n"
-    "    program does not examine such a page and waits for the next one.\n"
+    "    examined is false when the source has 200 characters (UTF-16 code\n"
+    "    units) or fewer: the program does not examine such a page and waits\n"
+    "    for the next one.\n"
     "    blockFound tells whether a <!--ZORVEL ... /ZORVEL--> block was\n"
     "    recognised.  quoteSubstitute and topMost are the values the program\n"
     "    holds after this page, its defaults (& and false) included.\n"
@@ -63,8 +64,9 @@ constexpr char kHelp[] =
     "JSON strings escape control characters and unpaired surrogates as\n"
     "\\uXXXX (lower-case hexadecimal).\n"
     "\n"
-    "Exit status: 0 done; 1 FILE could not be read (page-settings); 2 bad\n"
-    "arguments, or a URL that root.addr cannot carry (encode-home).\n";
+    "Exit status: 0 done; 1 FILE could not be read (page-settings) or the\n"
+    "output could not be written; 2 bad arguments, or a URL that root.addr\n"
+    "cannot carry (encode-home).\n";
 
 }  // namespace
 
