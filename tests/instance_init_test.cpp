@@ -140,6 +140,15 @@ TEST_F(InstanceInitTest, TemplateOrCommandLineFailureEndsWithoutAWindow) {
   }
 }
 
+TEST_F(InstanceInitTest, ACommandLineThatCreatesNoWindowEndsTheProgram) {
+  // The platform's embedding switches succeed without a main window; with
+  // nothing to show, the program ends instead of running invisibly.
+  framework.commandLine.shellCommand = CommandLineInfo::ShellCommand::kFileNothing;
+  EXPECT_FALSE(app.InitInstance(framework));
+  EXPECT_EQ(framework.MainWindow(), nullptr);
+  EXPECT_FALSE(Ran("Frame."));
+}
+
 TEST_F(InstanceInitTest, ExitInstanceEndsTheComponentLibrariesThenReturnsTheBaseResult) {
   ASSERT_TRUE(app.InitInstance(framework));
   fp.log.Clear();

@@ -201,6 +201,9 @@ void FakeAppFramework::RegisterShellFileTypes(bool compat) {
 bool FakeAppFramework::ProcessShellCommand(const CommandLineInfo& info) {
   log_.Add("Fw.ProcessShellCommand " + Utf8(info.fileName));
   if (!processShellCommandResult || !docTemplate) return false;
+  // An embedding or automation start: the platform succeeds without
+  // creating any document or window.
+  if (info.shellCommand == CommandLineInfo::ShellCommand::kFileNothing) return true;
   document = docTemplate->createDocument();
   if (!document->OnNewDocument()) return false;
   frameWindow = std::make_unique<FakeFrameWindow>(log_);
