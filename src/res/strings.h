@@ -39,3 +39,11 @@ inline constexpr char16_t kCancelButton[] = u"キャンセル";
 inline constexpr int kAddressMaxChars = 200;
 
 }  // namespace zorvel::res
+
+namespace zorvel::res {
+
+// The application framework's own messages about document files.
+inline constexpr char16_t kMsgOpenDocumentFailed[] = u"ドキュメントを開けませんでした。";
+inline constexpr char16_t kMsgSaveDocumentFailed[] = u"ドキュメントを保存できませんでした。";
+
+}  // namespace zorvel::res
