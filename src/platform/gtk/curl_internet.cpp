@@ -1,8 +1,9 @@
-// libcurl (easy handle driven by the multi interface, URL API): the internet
-// client of downloads.
+// libcurl (easy handle driven by the multi interface, URL API) and GLib (URI
+// schemes): the internet client of downloads.
 #include "platform/gtk/curl_internet.h"
 
 #include <curl/curl.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <climits>
@@ -40,9 +41,6 @@ struct UrlDeleter {
 };
 struct SlistDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct CurlFreeDeleter {
-  void operator()(char* text) const { curl_free(text); }
 };
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -290,18 +288,17 @@ class CurlInternetSession : public IInternetSession {
   explicit CurlInternetSession(const CurlTimeouts& timeouts) : timeouts_(timeouts) {}
 
   OpenUrlResult OpenUrl(TextView url) override {
+    const std::string text = ToUtf8(url);
+    // Only web addresses are fetched; any other kind of URL ("file:",
+    // "ftp:", "mailto:") gets no stream.  Text without a scheme is not a URL.
+    const char* scheme = g_uri_peek_scheme(text.c_str());
+    if (scheme && std::string_view(scheme) != "http" && std::string_view(scheme) != "https") {
+      return OpenUrlResult{};
+    }
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed) return Exception(CURLE_OUT_OF_MEMORY, curl_easy_strerror(CURLE_OUT_OF_MEMORY));
-    // Any scheme is parsed, so that one curl does not fetch can be told from
-    // an address that is not a URL at all.
-    const CURLUcode parsedCode = curl_url_set(parsed.get(), CURLUPART_URL, ToUtf8(url).c_str(),
-                                              CURLU_NON_SUPPORT_SCHEME);
+    const CURLUcode parsedCode = curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0);
     if (parsedCode != CURLUE_OK) return Exception(CURLE_URL_MALFORMAT, curl_url_strerror(parsedCode));
-    char* rawScheme = nullptr;
-    curl_url_get(parsed.get(), CURLUPART_SCHEME, &rawScheme, 0);
-    const std::unique_ptr<char, CurlFreeDeleter> scheme(rawScheme);
-    const std::string_view name = scheme ? std::string_view(scheme.get()) : std::string_view();
-    if (name != "http" && name != "https") return OpenUrlResult{};  // no stream
 
     auto transfer = std::make_unique<CurlTransfer>();
     if (!transfer->Start(std::move(parsed), timeouts_) || !transfer->WaitForResponse()) {

@@ -1,10 +1,10 @@
-// libcurl (easy handle driven by the multi interface): the internet client of
-// downloads.  GET requests over http and https with the user agent "Zorvel",
-// redirects followed, caches bypassed ("Cache-Control: no-cache",
-// "Pragma: no-cache"), the proxy from the environment (http_proxy,
-// https_proxy, no_proxy), a connect time-out and a stall time-out.  The body
-// is pulled from the connection as the caller reads it, so only a small
-// window of it is ever in memory.
+// libcurl (easy handle driven by the multi interface) and GLib (URI schemes):
+// the internet client of downloads.  GET requests over http and https with
+// the user agent "Zorvel", redirects followed, caches bypassed
+// ("Cache-Control: no-cache", "Pragma: no-cache"), the proxy from the
+// environment (http_proxy, https_proxy, no_proxy), a connect time-out and a
+// stall time-out.  The body is pulled from the connection as the caller
+// reads it, so only a small window of it is ever in memory.
 #pragma once
 
 #include <memory>

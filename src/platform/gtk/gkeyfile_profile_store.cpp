@@ -23,20 +23,22 @@ struct GFreeDeleter {
 };
 
 // The file as it is on disk, comments and other groups kept so that a write
-// changes one value only.  Empty when the file does not exist yet or is not
-// a key file (a broken file holds nothing that could be kept); nullptr when
-// it exists but cannot be read, so that a write does not replace values it
-// could not see.
+// changes one value only.  Empty when the file does not exist yet or its text
+// is not a key file (a broken file holds nothing that could be kept);
+// nullptr when it cannot be read at all, so that a write does not replace
+// values it could not see.
 KeyFile Load(const std::string& path) {
   KeyFile file(g_key_file_new());
   GError* error = nullptr;
   if (g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_KEEP_COMMENTS, &error)) {
     return file;
   }
-  const bool unreadable =
-      error->domain == G_FILE_ERROR && error->code != G_FILE_ERROR_NOENT;
+  const bool missing = error->domain == G_FILE_ERROR && error->code == G_FILE_ERROR_NOENT;
+  const bool broken = error->domain == G_KEY_FILE_ERROR &&
+                      (error->code == G_KEY_FILE_ERROR_PARSE ||
+                       error->code == G_KEY_FILE_ERROR_UNKNOWN_ENCODING);
   g_error_free(error);
-  if (unreadable) return nullptr;
+  if (!missing && !broken) return nullptr;
   return KeyFile(g_key_file_new());
 }
 
