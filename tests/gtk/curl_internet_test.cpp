@@ -206,7 +206,9 @@ TEST_F(CurlInternetTest, RefusedConnectionCannotBeOpened) {
 }
 
 TEST_F(CurlInternetTest, TextThatIsNotAUrlCannotBeOpened) {
-  for (const char* url : {"", "www.example.com/a.dwg", "http://[bad/", "http://host/a\tb"}) {
+  const std::string withNul = server_.Url("/a.dwg") + std::string(1, '\0') + "/other";
+  for (const std::string& url : {std::string(), std::string("www.example.com/a.dwg"),
+                                std::string("http://[bad/"), std::string("http://host/a\tb"), withNul}) {
     SCOPED_TRACE(url);
     OpenUrlResult result = Open(url);
     EXPECT_EQ(result.outcome, OpenUrlResult::Outcome::kException);

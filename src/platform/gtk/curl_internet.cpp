@@ -295,6 +295,10 @@ class CurlInternetSession : public IInternetSession {
     if (scheme && std::string_view(scheme) != "http" && std::string_view(scheme) != "https") {
       return OpenUrlResult{};
     }
+    // A NUL would cut the address short unseen: a different URL.
+    if (text.find('\0') != std::string::npos) {
+      return Exception(CURLE_URL_MALFORMAT, curl_easy_strerror(CURLE_URL_MALFORMAT));
+    }
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed) return Exception(CURLE_OUT_OF_MEMORY, curl_easy_strerror(CURLE_OUT_OF_MEMORY));
     const CURLUcode parsedCode = curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0);
