@@ -215,9 +215,11 @@ bool X11WindowSystem::SendCopyData(WindowHandle handle, std::uintptr_t dwData,
   }
   if (WaitForAck(receiver, record.serial)) return true;
   // Withdraw the record, so that a receiver that wakes up later does not run
-  // a command that we have reported as not delivered.
+  // a command that we have reported as not delivered.  XSync, not XFlush:
+  // the server must have carried out the deletion before we return, or a
+  // receiver's read on its own connection could still overtake it.
   XDeleteProperty(display_, sender_, atoms_.copyData);
-  XFlush(display_);
+  XSync(display_, False);
   return false;
 }
 
