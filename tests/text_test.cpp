@@ -36,6 +36,8 @@ TEST(Text, UpperCasing) {
   EXPECT_EQ(MakeUpperAscii(u"zorvel.exe \u00e9"), u"ZORVEL.EXE \u00e9");
   EXPECT_EQ(MakeUpper(u"abc \u00e9\u00df\u03c9\uff41\u0101"), u"ABC \u00c9\u00df\u03a9\uff21\u0100");
   EXPECT_EQ(MakeUpper(u"1;-_ \u3042"), u"1;-_ \u3042");
+  // One-letter upper cases of letters whose full upper case is two letters.
+  EXPECT_EQ(MakeUpper(u"\u1f80\u1fa7\u1fb3\u1fc3\u1ff3"), u"\u1f88\u1faf\u1fbc\u1fcc\u1ffc");
 }
 
 TEST(Text, ReplaceDoesNotRescanInsertedText) {
