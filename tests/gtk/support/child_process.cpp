@@ -46,11 +46,11 @@ std::unique_ptr<ChildProcess> ChildProcess::Spawn(const Spec& spec, std::string&
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     for (const auto& [name, value] : spec.env) setenv(name.c_str(), value.c_str(), 1);
     if (spec.captureStdout) dup2(out[1], STDOUT_FILENO);
-    if (spec.silenceOutput) {
+    if (spec.silenceStdout || spec.silenceStderr) {
       const int null = open("/dev/null", O_WRONLY);
       if (null >= 0) {
-        if (!spec.captureStdout) dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        if (spec.silenceStdout && !spec.captureStdout) dup2(null, STDOUT_FILENO);
+        if (spec.silenceStderr) dup2(null, STDERR_FILENO);
       }
     }
     for (int fd : spec.inheritFds) fcntl(fd, F_SETFD, 0);

@@ -21,7 +21,8 @@ class ChildProcess {
     std::vector<std::string> argv;  // argv[0] is looked up in PATH
     std::vector<std::pair<std::string, std::string>> env;  // added to ours
     bool captureStdout = false;
-    bool silenceOutput = false;  // standard output (unless captured) and error to /dev/null
+    bool silenceStdout = false;  // to /dev/null (unless captured)
+    bool silenceStderr = false;  // to /dev/null
     std::vector<int> inheritFds;  // kept open across exec
   };
 

@@ -116,7 +116,7 @@ std::unique_ptr<XSession> XSession::Start(const Options& options, std::string& e
   ChildProcess::Spec server;
   server.argv = {"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
                  options.screen, "-nolisten", "tcp", "-noreset"};
-  server.silenceOutput = true;
+  server.silenceStdout = server.silenceStderr = true;
   server.inheritFds = {displayPipe[1]};
   session->server_ = ChildProcess::Spawn(server, error);
   close(displayPipe[1]);
@@ -137,7 +137,7 @@ std::unique_ptr<XSession> XSession::Start(const Options& options, std::string& e
     ChildProcess::Spec wm;
     wm.argv = {"openbox", "--sm-disable"};
     wm.env = {{"DISPLAY", session->displayName_}};
-    wm.silenceOutput = true;
+    wm.silenceStdout = wm.silenceStderr = true;
     session->windowManager_ = ChildProcess::Spawn(wm, error);
     if (!session->windowManager_) {
       error = "openbox is needed for this test (scripts/ensure-deps installs it): " + error;
