@@ -109,6 +109,30 @@ TEST_F(GlibSystemTest, CodePage932DecodesLikeWindows) {
   }
 }
 
+TEST_F(GlibSystemTest, ShellOpenHandsTheDesktopAFileUriOrTheUrl) {
+  const CDrive drive(temp_.Sub("c"));
+  const std::string root = "file://" + temp_.Sub("c");
+  struct Case {
+    Text file;
+    std::optional<std::string> uri;
+  };
+  const Case cases[] = {
+      {u"C:/Work/a.pdf", root + "/Work/a.pdf"},
+      {u"c:\\Work\\..\\..\\b.txt", root + "/b.txt"},
+      {u"C:/Work/図面 1.pdf", root + "/Work/%E5%9B%B3%E9%9D%A2%201.pdf"},
+      {u"/usr/share/doc/a b.html", "file:///usr/share/doc/a%20b.html"},
+      {u"https://example.com/help.html", "https://example.com/help.html"},
+      {u"mailto:cad@example.com", "mailto:cad@example.com"},
+      {u"D:/Work/a.pdf", std::nullopt},
+      {u"a.pdf", std::nullopt},
+      {u"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.file));
+    EXPECT_EQ(UriToOpen(drive, c.file), c.uri);
+  }
+}
+
 TEST_F(GlibSystemTest, ProgramTextIsUtf8) {
   EXPECT_EQ(system_.ToProgramText(u"C:/ツール/a.exe"), "C:/ツール/a.exe");
 }

@@ -95,23 +95,28 @@ void GlibSystem::MessageBox(TextView text) {
   gtk_widget_destroy(dialog);
 }
 
-void GlibSystem::ShellOpen(TextView file, int /*show*/) {
-  GText uri;
-  if (std::optional<NativePath> native = drive_.Map(file)) {
-    uri.reset(g_filename_to_uri(native->path.c_str(), nullptr, nullptr));
-  } else {
-    const std::string text = ToUtf8(file);
-    GText scheme(g_uri_parse_scheme(text.c_str()));
-    // A one-letter "scheme" is a drive letter that names nothing here.
-    if (scheme && std::string(scheme.get()).size() > 1) uri.reset(g_strdup(text.c_str()));
+std::optional<std::string> UriToOpen(const CDrive& drive, TextView file) {
+  if (std::optional<NativePath> native = drive.Map(file)) {
+    GText uri(g_filename_to_uri(native->path.c_str(), nullptr, nullptr));
+    if (!uri) return std::nullopt;
+    return std::string(uri.get());
   }
+  const std::string text = ToUtf8(file);
+  GText scheme(g_uri_parse_scheme(text.c_str()));
+  // A one-letter "scheme" is a drive letter that names nothing here.
+  if (!scheme || std::string(scheme.get()).size() < 2) return std::nullopt;
+  return text;
+}
+
+void GlibSystem::ShellOpen(TextView file, int /*show*/) {
+  const std::optional<std::string> uri = UriToOpen(drive_, file);
   if (!uri) return;
   std::unique_ptr<GAppLaunchContext, GObjectDeleter> context;
   if (GdkDisplay* display = gdk_display_get_default()) {
     context.reset(G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(display)));
   }
   GError* error = nullptr;
-  g_app_info_launch_default_for_uri(uri.get(), context.get(), &error);
+  g_app_info_launch_default_for_uri(uri->c_str(), context.get(), &error);
   IgnoreError(error);
 }
 

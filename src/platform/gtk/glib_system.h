@@ -10,6 +10,12 @@
 
 namespace zorvel {
 
+// What ShellOpen hands to the desktop for `file`: the file URI of a C: path
+// or of a native absolute path, a URI with a scheme of two or more letters
+// as it is ("https://...", "mailto:..."); nullopt for anything else (other
+// drives, relative paths).
+std::optional<std::string> UriToOpen(const CDrive& drive, TextView file);
+
 class GlibSystem : public ISystem {
  public:
   // `drive`: where C: paths of opened documents and started programs lie.
@@ -22,9 +28,9 @@ class GlibSystem : public ISystem {
   // Over the program's active window when it has one.  Without a display the
   // text goes to standard error, the only place left where it can be seen.
   void MessageBox(TextView text) override;
-  // A C: path or a native absolute path is opened as a file, a URI (a scheme
-  // of two or more letters) as it is; anything else is ignored.  The desktop
-  // places the new window itself, so `show` has no effect.
+  // Opens UriToOpen(file) with the desktop's default application for it;
+  // nothing when there is none.  The desktop places the new window itself,
+  // so `show` has no effect.
   void ShellOpen(TextView file, int show) override;
   // UTF-8.
   std::string ToProgramText(TextView program) override;
