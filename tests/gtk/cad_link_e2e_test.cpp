@@ -140,7 +140,8 @@ TEST_F(CadLinkTest, MinimisedCadWindowIsRestoredAndReceivesTheLinkAsSent) {
   ASSERT_EQ(g_hwndCad, cad->Window());
 
   EXPECT_TRUE(SendCommandLine(linux_->platform(), u"&", u"^c-LAYER;S;&Wall 1&;;"));
-  EXPECT_FALSE(windows.IsIconic(cad->Window()));
+  // The window manager restores it in its own time.
+  EXPECT_TRUE(WaitUntil([&] { return !windows.IsIconic(cad->Window()); }));
   auto line = cad->Next();
   ASSERT_TRUE(line.has_value());
   EXPECT_EQ(line->Get("event"), "copydata");

@@ -4,12 +4,12 @@
 //
 // The backend keeps a private connection to the X server (not GDK's), so that
 // waiting for an acknowledgement reads only its own events and never steals
-// the user interface's.
+// the user interface's.  Xlib stays out of this header: its macros (None,
+// Status, IsViewable, ...) would leak into every file that includes it.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +34,9 @@ class X11WindowSystem : public IWindowSystem {
 
   // False when the display could not be opened; every operation then finds
   // no window and delivers nothing.
-  bool IsConnected() const { return display_ != nullptr; }
+  bool IsConnected() const { return x_ != nullptr; }
   // The window that holds outgoing records and receives acknowledgements.
-  WindowHandle SenderWindow() const { return sender_; }
+  WindowHandle SenderWindow() const;
 
   void EnumTopLevelWindows(const std::function<bool(WindowHandle)>& visit) override;
   Text GetWindowText(WindowHandle window) override;
@@ -50,23 +50,17 @@ class X11WindowSystem : public IWindowSystem {
   WindowHandle FindWindowByTitle(TextView title) override;
 
  private:
-  struct Atoms {
-    Atom netClientListStacking, netSupportingWmCheck, netWmName, utf8String, netWmState,
-        netWmStateHidden, wmState, netActiveWindow, copyData, copyDataAck, keyMessage;
-  };
+  struct Connection;  // the display, its root, the sender window, the atoms
 
   // The top-level client windows, top of the stacking order first.
-  std::vector<Window> TopLevelWindows();
+  std::vector<WindowHandle> TopLevelWindows();
   bool WindowManagerRunning();
-  Text FullTitle(Window window);
-  void SendActivateRequest(Window window);
-  bool WaitForAck(Window receiver, std::uint32_t serial);
+  Text FullTitle(WindowHandle window);
+  void SendActivateRequest(WindowHandle window);
+  bool WaitForAck(WindowHandle receiver, std::uint32_t serial);
 
   Options options_;
-  Display* display_ = nullptr;
-  Window root_ = 0;
-  Window sender_ = 0;
-  Atoms atoms_{};
+  std::unique_ptr<Connection> x_;
   std::uint32_t lastSerial_ = 0;
 };
 
