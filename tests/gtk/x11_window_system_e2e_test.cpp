@@ -189,6 +189,39 @@ INSTANTIATE_TEST_SUITE_P(Desktop, X11WindowsTest, ::testing::Values(false, true)
                            return info.param ? "Openbox" : "NoWindowManager";
                          });
 
+// A window manager that reparents but keeps no _NET_CLIENT_LIST_STACKING
+// (twm and other ICCCM-only managers), played by the test: each client
+// window, marked with WM_STATE, sits inside an untitled frame.
+TEST(X11FramesTest, ClientWindowsInsideFramesAreListedInFrameOrder) {
+  auto session = StartSession(false);
+  ASSERT_NE(session, nullptr);
+  XTestClient client(session->DisplayName());
+  Display* display = client.display();
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  auto framed = [&](const std::string& title) {
+    const Window frame = client.CreateWindow(XTestClient::Named(std::nullopt));
+    // A decoration layer between frame and client, as many managers have.
+    const Window inner = XCreateSimpleWindow(display, frame, 0, 0, 150, 80, 0, 0, 0);
+    XMapWindow(display, inner);
+    const Window app = client.CreateWindow(XTestClient::Named(title));
+    const long state[2] = {1, 0};  // NormalState, no icon window
+    XChangeProperty(display, app, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(state), 2);
+    XReparentWindow(display, app, inner, 0, 0);
+    XSync(display, False);
+    return std::pair<WindowHandle, Window>{app, frame};
+  };
+  const auto [lower, lowerFrame] = framed("AutoCAD 2007 - [lower.dwg]");
+  const WindowHandle upper = framed("AutoCAD 2008 - [upper.dwg]").first;
+
+  X11WindowSystem windows(On(*session));
+  EXPECT_EQ(Enumerated(windows, {lower, upper}), (std::vector<WindowHandle>{upper, lower}));
+  EXPECT_EQ(windows.FindWindowByTitle(u"AutoCAD 2007 - [lower.dwg]"), lower);
+  XRaiseWindow(display, lowerFrame);
+  XSync(display, False);
+  EXPECT_EQ(Enumerated(windows, {lower, upper}), (std::vector<WindowHandle>{lower, upper}));
+}
+
 TEST(X11IconicTest, MinimisedWindowIsIconicUntilRestored) {
   auto session = StartSession(true);
   ASSERT_NE(session, nullptr);

@@ -43,6 +43,19 @@ std::vector<unsigned long> ReadProperty32(Display* display, Window window, Atom 
   return values;
 }
 
+bool HasProperty(Display* display, Window window, Atom property, Atom type) {
+  Atom actualType = None;
+  int actualFormat = 0;
+  unsigned long count = 0;
+  unsigned long bytesAfter = 0;
+  unsigned char* raw = nullptr;
+  const int status = XGetWindowProperty(display, window, property, 0, 0, False, type,
+                                        &actualType, &actualFormat, &count, &bytesAfter, &raw);
+  std::unique_ptr<unsigned char, XFreeDeleter> owner(raw);
+  return status == Success && actualType != None &&
+         (type == AnyPropertyType || actualType == type);
+}
+
 std::optional<std::string> ReadProperty8(Display* display, Window window, Atom property,
                                          Atom type) {
   Atom actualType = None;
@@ -99,6 +112,37 @@ Text ReadWindowTitle(Display* display, Window window, Atom netWmName, Atom utf8S
     return FromUtf8(*name);
   }
   return ReadWmName(display, window, utf8String);
+}
+
+namespace {
+
+// Frames are shallow; the bound keeps a deep widget tree of a program
+// without a window manager from costing a walk through all of it.
+constexpr int kClientSearchDepth = 3;
+
+Window SearchClient(Display* display, Window window, Atom wmState, int depth) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return 0;
+  std::unique_ptr<Window, XFreeDeleter> owner(children);
+  for (unsigned int i = 0; i < count; ++i) {
+    if (HasProperty(display, children[i], wmState, AnyPropertyType)) return children[i];
+  }
+  if (depth <= 1) return 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    if (Window found = SearchClient(display, children[i], wmState, depth - 1)) return found;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Window FindClientWindow(Display* display, Window topLevel, Atom wmState) {
+  if (HasProperty(display, topLevel, wmState, AnyPropertyType)) return topLevel;
+  const Window client = SearchClient(display, topLevel, wmState, kClientSearchDepth);
+  return client != 0 ? client : topLevel;
 }
 
 }  // namespace zorvel::x11

@@ -17,6 +17,8 @@ namespace zorvel::x11 {
 // 32-bit values Xlib hands over in longs.
 std::vector<unsigned long> ReadProperty32(Display* display, Window window, Atom property,
                                           Atom type);
+// Whether the window has the property with this type (even an empty one).
+bool HasProperty(Display* display, Window window, Atom property, Atom type);
 // A format-8 property of type `type`; empty optional when it is absent.
 std::optional<std::string> ReadProperty8(Display* display, Window window, Atom property,
                                          Atom type);
@@ -25,5 +27,11 @@ std::optional<std::string> ReadProperty8(Display* display, Window window, Atom p
 // WM_NAME in whichever encoding it was stored (STRING is Latin-1, UTF8_STRING,
 // COMPOUND_TEXT).  Empty when the window has neither.
 Text ReadWindowTitle(Display* display, Window window, Atom netWmName, Atom utf8String);
+
+// The client window of a top-level window (ICCCM, as xprop and xwininfo find
+// it): the window itself or the nearest descendant that carries WM_STATE,
+// which a reparenting window manager hides inside its frame; the window
+// itself when none does (no window manager sets WM_STATE).
+Window FindClientWindow(Display* display, Window topLevel, Atom wmState);
 
 }  // namespace zorvel::x11

@@ -99,25 +99,30 @@ bool X11WindowSystem::WindowManagerRunning() {
 std::vector<WindowHandle> X11WindowSystem::TopLevelWindows() {
   std::vector<WindowHandle> windows;
   x11::XErrorTrap trap(x_->display);
-  if (WindowManagerRunning()) {
-    // Bottom to top, as the window manager keeps it.
+  if (WindowManagerRunning() && x11::HasProperty(x_->display, x_->root,
+                                                 x_->netClientListStacking, XA_WINDOW)) {
+    // Client windows, bottom to top, as the window manager keeps them.
     for (unsigned long w :
          x11::ReadProperty32(x_->display, x_->root, x_->netClientListStacking, XA_WINDOW)) {
       windows.push_back(w);
     }
   } else {
+    // No window manager, or one that keeps no stacking list: the root's
+    // children, also bottom to top, are the windows themselves or the
+    // frames that hold them.
     Window rootReturn = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    // Also bottom to top.
     if (XQueryTree(x_->display, x_->root, &rootReturn, &parent, &children, &count) != 0 &&
         children != nullptr) {
-      windows.assign(children, children + count);
+      for (unsigned int i = 0; i < count; ++i) {
+        windows.push_back(x11::FindClientWindow(x_->display, children[i], x_->wmState));
+      }
     }
     if (children != nullptr) XFree(children);
   }
-  trap.Failed();  // a stale check window is not our fault; nothing to report
+  trap.Failed();  // a window that vanished meanwhile is simply not listed
   std::reverse(windows.begin(), windows.end());
   std::erase(windows, static_cast<WindowHandle>(x_->sender));
   return windows;
