@@ -53,6 +53,9 @@ GtkWindow* OwnerWindow() {
   return owner;
 }
 
+// GTK opened on the default display; false when there is no display.
+bool HaveDisplay() { return gdk_display_get_default() || gtk_init_check(nullptr, nullptr); }
+
 }  // namespace
 
 GlibSystem::GlibSystem(CDrive drive) : drive_(std::move(drive)) {}
@@ -65,8 +68,8 @@ std::optional<Text> GlibSystem::GetModuleFileName() {
 }
 
 ScreenSize GlibSystem::GetScreenSize() {
+  if (!HaveDisplay()) return {};
   GdkDisplay* display = gdk_display_get_default();
-  if (!display) return {};
   GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
   if (!monitor && gdk_display_get_n_monitors(display) > 0) {
     monitor = gdk_display_get_monitor(display, 0);
@@ -81,7 +84,7 @@ void GlibSystem::MessageBox(TextView text) {
   // Line breaks are written "\r\n" in the program's messages; a label shows
   // a lone "\r" as a glyph.
   const std::string shown = ToUtf8(Replace(text, u"\r\n", u"\n"));
-  if (!gdk_display_get_default() && !gtk_init_check(nullptr, nullptr)) {
+  if (!HaveDisplay()) {
     g_printerr("%s: %s\n", ToUtf8(res::kAppName).c_str(), shown.c_str());
     return;
   }

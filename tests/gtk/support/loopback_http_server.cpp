@@ -171,11 +171,18 @@ std::optional<RecordedRequest> LoopbackHttpServer::ReadRequest(int connection) {
   return request;
 }
 
+// Waits for room before each send, so that a client that stops reading
+// cannot keep the server from stopping.
 bool LoopbackHttpServer::SendAll(int connection, std::string_view data) {
   while (!data.empty()) {
-    const ssize_t n = send(connection, data.data(), data.size(), MSG_NOSIGNAL);
+    if (stopping_) return false;
+    pollfd watched{connection, POLLOUT, 0};
+    const int ready = poll(&watched, 1, kPollMilliseconds);
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) continue;
+    const ssize_t n = send(connection, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
       return false;
     }
     data.remove_prefix(static_cast<std::size_t>(n));
