@@ -158,6 +158,8 @@ TEST_F(GioFileSystemTest, ReadFileGivesTheWholeContent) {
   ASSERT_TRUE(read);
   EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
   EXPECT_FALSE(files_.ReadFile(u"C:/missing"));
+  EXPECT_FALSE(files_.ReadFile(u"C:/"));
+  EXPECT_FALSE(files_.ReadFile(u"/dev/zero"));
 }
 
 TEST(WritableFileTest, WriteToAFullDiskFailsAtWriteOrClose) {

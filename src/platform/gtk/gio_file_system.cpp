@@ -69,7 +69,8 @@ std::optional<std::string> GioFileSystem::WritablePath(TextView path) const {
 
 std::optional<std::vector<std::uint8_t>> GioFileSystem::ReadFile(TextView path) {
   std::optional<NativePath> native = drive_.Map(path);
-  if (!native) return std::nullopt;
+  // Whole contents exist only for files: a device or a pipe may never end.
+  if (!native || !g_file_test(native->path.c_str(), G_FILE_TEST_IS_REGULAR)) return std::nullopt;
   gchar* contents = nullptr;
   gsize length = 0;
   if (!g_file_get_contents(native->path.c_str(), &contents, &length, nullptr)) return std::nullopt;
