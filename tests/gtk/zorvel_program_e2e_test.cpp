@@ -1,0 +1,392 @@
+// The zorvel program end to end: the real window and web engine on Xvfb
+// with openbox, menu pages from a loopback server, the zorvel-cad-probe as
+// the CAD window, and a user's clicks and keys through xdotool.  The pages
+// report what they see (loads, mouse events) by requests to the server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/cad_probe.h"
+#include "support/loopback_http_server.h"
+#include "support/temp_folder.h"
+#include "support/x_session.h"
+#include "support/zorvel_instance.h"
+
+namespace zorvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CadProbe;
+using testing::FlatJson;
+using testing::LoopbackHttpServer;
+using testing::LoopbackResponse;
+using testing::WaitUntil;
+using testing::XSession;
+using testing::ZorvelHome;
+using testing::ZorvelInstance;
+
+constexpr const char* kCadTitle = "AutoCAD 2018 - [Drawing1.dwg]";
+constexpr const char* kDownloadFailed = "ダウンロードに失敗しました。";
+
+// A link that covers the page's band from `top` to `top + 200` CSS pixels,
+// so that a click anywhere in it follows the link.
+std::string Band(const std::string& href, int top) {
+  return "<a href=\"" + href + "\" style=\"position:fixed;left:0;right:0;top:" +
+         std::to_string(top) + "px;height:200px;display:block;background:#dde\">" + href + "</a>\n";
+}
+
+// A menu page: reports its load as "/loaded?<name>", and its mouse events as
+// "/ev?<type>-<button>".  Long enough for the page settings to be read.
+std::string Page(const std::string& name, const std::string& body,
+                 const std::string& settings = "") {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + name + "</title>\n" +
+         settings +
+         "<script>\n"
+         "addEventListener('load', () => fetch('/loaded?" + name + "'));\n"
+         "for (const t of ['mousedown', 'mouseup', 'contextmenu', 'dblclick', 'auxclick'])\n"
+         "  addEventListener(t, e => fetch('/ev?' + t + '-' + e.button), true);\n"
+         "</script></head>\n<body style=\"margin:0\">\n" + body + "</body></html>\n";
+}
+
+LoopbackResponse Html(const std::string& page) {
+  LoopbackResponse response;
+  response.body = page;
+  response.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+  return response;
+}
+
+class ZorvelProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    session_ = XSession::Start({}, error);
+    // A missing display server is a failure, never a skip.
+    ASSERT_NE(session_, nullptr) << error;
+    home_.folder = folder_.Sub("zorvel");
+  }
+
+  void ServePage(const std::string& path, const std::string& page) {
+    server_.Serve(path, Html(page));
+  }
+
+  // Starts the program on `path` and waits until its window shows the page.
+  std::unique_ptr<ZorvelInstance> StartOn(const std::string& path, const std::string& pageName) {
+    std::string error;
+    EXPECT_TRUE(testing::PrepareZorvelHome(home_, server_.Url(path), error)) << error;
+    auto zorvel = ZorvelInstance::Start(*session_, home_, error);
+    EXPECT_NE(zorvel, nullptr) << error;
+    if (!zorvel) return nullptr;
+    window_ = zorvel->MainWindow();
+    EXPECT_NE(window_, 0u) << "no window titled <ZORVEL>";
+    EXPECT_TRUE(WaitForRequest("/loaded?" + pageName, 20s)) << "the page did not load";
+    // The first focus gain places the window; let that settle.
+    std::this_thread::sleep_for(500ms);
+    return zorvel;
+  }
+
+  std::unique_ptr<CadProbe> StartProbe() {
+    std::string error;
+    auto probe = CadProbe::Start(*session_, kCadTitle, {}, error);
+    EXPECT_NE(probe, nullptr) << error;
+    return probe;
+  }
+
+  bool Requested(const std::string& target) const {
+    const auto requests = server_.Requests();
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const auto& r) { return r.target == target; });
+  }
+  int CountRequests(const std::string& prefix) const {
+    const auto requests = server_.Requests();
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [&](const auto& r) {
+      return r.target.rfind(prefix, 0) == 0;
+    }));
+  }
+  bool WaitForRequest(const std::string& target, std::chrono::milliseconds timeout = 10s) const {
+    return WaitUntil([&] { return Requested(target); }, timeout);
+  }
+
+  // A click of `button` at the point (x, y) of the main window.
+  void Click(int x, int y, int button = 1, int repeat = 1) {
+    const std::string w = std::to_string(window_);
+    testing::Xdotool(*session_, {"windowactivate", "--sync", w});
+    testing::Xdotool(*session_, {"mousemove", "--window", w, std::to_string(x), std::to_string(y)});
+    testing::Xdotool(*session_, {"click", "--repeat", std::to_string(repeat), "--delay", "60",
+                                 std::to_string(button)});
+  }
+  // The window's title bar takes the first 60 or so pixels; a band's
+  // middle lies 160 pixels further down.
+  void ClickBand(int top) { Click(300, top + 160); }
+
+  std::string CDriveFile(const std::string& relative) const {
+    return testing::ReadTextFile(home_.CDrive() + "/" + relative);
+  }
+
+  testing::TempFolder folder_;
+  LoopbackHttpServer server_;
+  std::unique_ptr<XSession> session_;
+  ZorvelHome home_;
+  Window window_ = 0;
+};
+
+// The probe's next line of `event`, skipping others.
+std::optional<FlatJson> NextEvent(CadProbe& probe, const std::string& event,
+                                  std::chrono::milliseconds timeout = 10s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    auto line = probe.Next(std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now()));
+    if (!line) return std::nullopt;
+    if (line->Get("event") == event) return line;
+  }
+  return std::nullopt;
+}
+
+TEST_F(ZorvelProgramTest, ClickOnACommandLinkSendsItsCommandLineAndThePageStays) {
+  auto probe = StartProbe();
+  ASSERT_NE(probe, nullptr);
+  // Written as a page author writes it, with a character beyond ASCII.
+  ServePage("/menu.html", Page("menu", Band("cmd/%3C!--(SENDMSGC%20_LINE%20扉)--%3E", 0)));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  auto record = NextEvent(*probe, "copydata");
+  ASSERT_TRUE(record.has_value()) << "no command line reached the CAD window";
+  EXPECT_EQ(record->Get("text"), "_LINE 扉");
+  // UTF-16LE with its terminating zero: "_LINE " and U+6249.
+  EXPECT_EQ(record->Get("bytes"), "5f004c0049004e00450020004962" "0000");
+  EXPECT_EQ(record->Get("dwData"), "1");
+
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(CountRequests("/cmd/"), 0) << "the command link was navigated to";
+  EXPECT_EQ(CountRequests("/loaded?"), 1) << "the page was left or reloaded";
+}
+
+TEST_F(ZorvelProgramTest, MenuKeysArriveInOrderWithTheirPauses) {
+  auto probe = StartProbe();
+  ASSERT_NE(probe, nullptr);
+  ServePage("/keys.html", Page("keys", Band("cmd/%3C!--(SENDMSGM%20fo)--%3E", 0)));
+  auto zorvel = StartOn("/keys.html", "keys");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  struct Expected {
+    const char* message;
+    const char* wParam;
+  };
+  const Expected expected[] = {{"260", "18"}, {"260", "70"}, {"256", "79"}};
+  double previous = -1;
+  for (const Expected& e : expected) {
+    auto key = NextEvent(*probe, "key");
+    ASSERT_TRUE(key.has_value()) << "key " << e.wParam << " did not arrive";
+    EXPECT_EQ(key->Get("message"), e.message);
+    EXPECT_EQ(key->Get("wParam"), e.wParam);
+    EXPECT_EQ(key->Get("lParam"), "536870913");
+    const double t = std::stod(key->Get("t_ms"));
+    if (previous >= 0) {
+      EXPECT_GE(t - previous, 8.0) << "no pause before wParam " << e.wParam;
+    }
+    previous = t;
+  }
+  EXPECT_FALSE(probe->Next(1s).has_value()) << "more than the three key messages";
+}
+
+TEST_F(ZorvelProgramTest, AnOrdinaryLinkNavigates) {
+  ServePage("/menu.html", Page("menu", Band("second.html", 0)));
+  ServePage("/second.html", Page("second", "<p>second page</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  EXPECT_TRUE(WaitForRequest("/loaded?second")) << "the ordinary link was not followed";
+}
+
+TEST_F(ZorvelProgramTest, DownloadLandsOnDriveCAndIsThenCopied) {
+  LoopbackResponse part;
+  part.body = "door, 900 x 2100\n";
+  server_.Serve("/files/part.txt", part);
+  const std::string href = "cmd/%3C!--(DOWNLOAD%20" + server_.Url("/files/part.txt") +
+                           "%20C:/Dl/part.txt)--%3E%3C!--(FILECOPY%20C:/Dl/part.txt%20"
+                           "C:/Dl/Copies/part.txt)--%3E";
+  ServePage("/menu.html", Page("menu", Band(href, 0)));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  EXPECT_TRUE(WaitUntil([&] { return CDriveFile("Dl/Copies/part.txt") == part.body; }, 15s))
+      << "copy: " << CDriveFile("Dl/Copies/part.txt");
+  EXPECT_EQ(CDriveFile("Dl/part.txt"), part.body);
+  const auto requests = server_.Requests();
+  auto download = std::find_if(requests.begin(), requests.end(),
+                               [](const auto& r) { return r.target == "/files/part.txt"; });
+  ASSERT_NE(download, requests.end());
+  EXPECT_EQ(download->headers.count("user-agent") ? download->headers.at("user-agent") : "",
+            "Zorvel");
+  EXPECT_EQ(CountRequests("/cmd/"), 0);
+}
+
+TEST_F(ZorvelProgramTest, FailedDownloadsShowTheMessageStopTheLinkAndKeepWhatWasThere) {
+  // Each link tries to download over a file that exists, then would copy it.
+  const std::string after = "%3C!--(FILECOPY%20C:/Dl/keep.txt%20C:/Dl/after.txt)--%3E";
+  const std::string notFound = "cmd/%3C!--(DOWNLOAD%20" + server_.Url("/files/missing.dwg") +
+                               "%20C:/Dl/keep.txt)--%3E" + after;
+  const std::string unreachable = "cmd/%3C!--(DOWNLOAD%20http://127.0.0.1:" +
+                                  std::to_string(testing::UnusedLoopbackPort()) +
+                                  "/x.dwg%20C:/Dl/keep.txt)--%3E" + after;
+  LoopbackResponse part;
+  part.body = "fresh";
+  server_.Serve("/files/part.txt", part);
+  const std::string notOnC = "cmd/%3C!--(DOWNLOAD%20" + server_.Url("/files/part.txt") +
+                             "%20D:/Dl/keep.txt)--%3E" + after;
+  ServePage("/menu.html",
+            Page("menu", Band(notFound, 0) + Band(unreachable, 200) + Band(notOnC, 400)));
+  std::filesystem::create_directories(home_.CDrive() + "/Dl");
+  ASSERT_TRUE(testing::WriteTextFile(home_.CDrive() + "/Dl/keep.txt", "precious"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  std::size_t shown = 0;
+  for (int top : {0, 200, 400}) {
+    SCOPED_TRACE("band at " + std::to_string(top));
+    ClickBand(top);
+    auto messages = testing::WaitForMessages(home_, shown + 1);
+    ASSERT_GT(messages.size(), shown) << "no message box";
+    // The download's own messages, if any, come first; the link's last.
+    EXPECT_GE(testing::DismissMessageBoxes(*session_), 1);
+    messages = testing::WaitForMessages(home_, shown + 1, 1s);
+    EXPECT_EQ(messages.back(), kDownloadFailed);
+    shown = messages.size();
+    EXPECT_EQ(CDriveFile("Dl/keep.txt"), "precious");
+    EXPECT_FALSE(testing::Exists(home_.CDrive() + "/Dl/after.txt")) << "the link went on";
+  }
+  EXPECT_FALSE(testing::Exists(home_.CDrive() + "/D:")) << "D: was mapped somewhere";
+}
+
+TEST_F(ZorvelProgramTest, TheRightButtonNeverReachesThePage) {
+  ServePage("/menu.html", Page("menu", "<p style=\"height:2000px\">menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  Click(300, 300, 3);               // press and release
+  Click(300, 300, 3, 2);            // double click
+  testing::Xdotool(*session_, {"key", "Menu"});
+  testing::Xdotool(*session_, {"key", "shift+F10"});
+  EXPECT_TRUE(WaitForRequest("/ev?mouseup-2")) << "the release must reach the page";
+  Click(300, 300, 1);
+  ASSERT_TRUE(WaitForRequest("/ev?mousedown-0")) << "the left button must reach the page";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(CountRequests("/ev?mousedown-2"), 0);
+  EXPECT_EQ(CountRequests("/ev?contextmenu"), 0);
+  EXPECT_EQ(CountRequests("/ev?dblclick-2"), 0);
+  EXPECT_EQ(CountRequests("/ev?mouseup-2"), 3);
+}
+
+TEST_F(ZorvelProgramTest, SettingsBlockSetsTheQuoteSubstituteAndKeepsTheWindowOnTop) {
+  auto probe = StartProbe();
+  ASSERT_NE(probe, nullptr);
+  ServePage("/menu.html", Page("menu", Band("cmd/%3C!--(SENDMSGC%20_TEXT%20$A$)--%3E", 0),
+                               "<!--ZORVEL\n  w-coute=$\n  Topmost=1\n/ZORVEL-->\n"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  EXPECT_TRUE(WaitUntil([&] {
+    const auto state = testing::NetWmState(*session_, window_);
+    return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
+  })) << "the window is not kept above the others";
+  ClickBand(0);
+  auto record = NextEvent(*probe, "copydata");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->Get("text"), "_TEXT \"A\"");
+}
+
+TEST_F(ZorvelProgramTest, TheWindowRectangleSurvivesARestart) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p><p>" + std::string(300, '.') + "</p>"));
+  {
+    auto zorvel = StartOn("/menu.html", "menu");
+    ASSERT_NE(zorvel, nullptr);
+    const std::string w = std::to_string(window_);
+    testing::Xdotool(*session_, {"windowmove", w, "210", "160"});
+    testing::Xdotool(*session_, {"windowsize", w, "520", "610"});
+    ASSERT_TRUE(WaitUntil([&] {
+      const auto g = testing::GeometryOf(*session_, window_);
+      return g.x == 210 && g.y == 160 && g.width == 520 && g.height == 610;
+    }));
+    std::this_thread::sleep_for(300ms);
+    testing::Xdotool(*session_, {"windowactivate", "--sync", w});
+    testing::Xdotool(*session_, {"key", "--clearmodifiers", "alt+F4"});
+    EXPECT_EQ(zorvel->WaitForExit(15s), 0) << "closing the window did not end the program";
+  }
+  const std::string profile = testing::ReadTextFile(home_.ProfileFile());
+  EXPECT_NE(profile.find("TOP="), std::string::npos) << profile;
+
+  std::string error;
+  auto again = ZorvelInstance::Start(*session_, home_, error);
+  ASSERT_NE(again, nullptr) << error;
+  const Window window = again->MainWindow();
+  ASSERT_NE(window, 0u);
+  testing::WindowGeometry g;
+  EXPECT_TRUE(WaitUntil([&] {
+    g = testing::GeometryOf(*session_, window);
+    return g.x == 210 && g.y == 160 && g.width == 520 && g.height == 610;
+  }, 15s)) << "at " << g.x << "," << g.y << " size " << g.width << "x" << g.height << "\n"
+           << profile;
+}
+
+TEST_F(ZorvelProgramTest, ASecondStartRaisesTheRunningWindowAndEnds) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto first = StartOn("/menu.html", "menu");
+  ASSERT_NE(first, nullptr);
+  const std::string w = std::to_string(window_);
+  testing::Xdotool(*session_, {"windowminimize", "--sync", w});
+  auto hidden = [&] {
+    const auto state = testing::NetWmState(*session_, window_);
+    return std::find(state.begin(), state.end(), "_NET_WM_STATE_HIDDEN") != state.end();
+  };
+  ASSERT_TRUE(WaitUntil(hidden));
+
+  std::string error;
+  auto second = ZorvelInstance::Start(*session_, home_, error);
+  ASSERT_NE(second, nullptr) << error;
+  EXPECT_EQ(second->WaitForExit(20s), 0) << "the second start did not end by itself";
+  EXPECT_TRUE(WaitUntil([&] { return !hidden(); })) << "the running window was not restored";
+  EXPECT_TRUE(first->Process().Running());
+  EXPECT_EQ(CountRequests("/loaded?"), 1) << "the second start loaded the menu";
+}
+
+TEST_F(ZorvelProgramTest, TheHomeAddressDialogSendsTheViewToTheNewAddress) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  ServePage("/other.html", Page("other", "<p>other</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  // The window menu sits at the left end of the title bar; its first entry
+  // is "アドレス指定".
+  Click(27, 26);
+  std::this_thread::sleep_for(500ms);
+  testing::Xdotool(*session_, {"key", "Down", "Return"});
+  Window dialog = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    return (dialog = testing::FindWindowTitled(*session_, "ROOT_ADDRESS")) != 0;
+  })) << "the home address dialog did not open";
+  // The focus starts on OK; the address field is the third tab stop.
+  testing::Xdotool(*session_, {"key", "Tab", "Tab", "ctrl+a"});
+  testing::Xdotool(*session_, {"type", server_.Url("/other.html")});
+  testing::Xdotool(*session_, {"key", "Return"});
+  EXPECT_TRUE(WaitForRequest("/loaded?other", 15s)) << "the view did not go to the new address";
+
+  // A new document comes back to the new home address, not the old one.
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(window_)});
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+n"});
+  EXPECT_TRUE(WaitUntil([&] { return CountRequests("/loaded?other") == 2; }, 15s));
+  EXPECT_EQ(CountRequests("/loaded?menu"), 1);
+}
+
+}  // namespace
+}  // namespace zorvel
