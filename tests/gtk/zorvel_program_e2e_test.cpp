@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/cad_probe.h"
+#include "support/child_process.h"
 #include "support/loopback_http_server.h"
 #include "support/temp_folder.h"
 #include "support/x_session.h"
@@ -386,6 +387,55 @@ TEST_F(ZorvelProgramTest, TheHomeAddressDialogSendsTheViewToTheNewAddress) {
   testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+n"});
   EXPECT_TRUE(WaitUntil([&] { return CountRequests("/loaded?other") == 2; }, 15s));
   EXPECT_EQ(CountRequests("/loaded?menu"), 1);
+}
+
+}  // namespace
+}  // namespace zorvel
+
+namespace zorvel {
+namespace {
+
+// The program's output and exit status, run through the shell so that
+// standard error is read too; `environment` is put before the command.
+std::pair<std::string, int> RunProgram(const std::string& environment, const std::string& args) {
+  testing::ChildProcess::Spec spec;
+  spec.argv = {"sh", "-c",
+               environment + " '" + std::string(ZORVEL_BINARY_DIR) +
+                   "/src/platform/gtk/zorvel' " + args + " 2>&1; echo \"exit=$?\""};
+  spec.captureStdout = true;
+  std::string error;
+  auto child = testing::ChildProcess::Spawn(spec, error);
+  EXPECT_NE(child, nullptr) << error;
+  std::string output;
+  while (child) {
+    auto line = child->ReadLine(std::chrono::seconds(20));
+    if (!line) break;
+    output += *line + "\n";
+  }
+  const auto at = output.rfind("exit=");
+  const int status = at == std::string::npos ? -1 : std::stoi(output.substr(at + 5));
+  return {output, status};
+}
+
+TEST(ZorvelProgram, AnswersHelpAndVersionWithoutADisplay) {
+  auto [help, helpStatus] = RunProgram("env -u DISPLAY", "--help");
+  EXPECT_EQ(helpStatus, 0) << help;
+  EXPECT_NE(help.find("Usage: zorvel [FILE]"), std::string::npos) << help;
+  auto [version, versionStatus] = RunProgram("env -u DISPLAY", "--version");
+  EXPECT_EQ(versionStatus, 0);
+  EXPECT_EQ(version.rfind("zorvel 3.0.2\n", 0), 0u) << version;
+}
+
+TEST(ZorvelProgram, SaysSoAndFailsWithoutAnXDisplay) {
+  auto [unset, unsetStatus] = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY", "");
+  EXPECT_NE(unsetStatus, 0);
+  EXPECT_NE(unset.find("zorvel: cannot open the X11 display (DISPLAY is not set)"),
+            std::string::npos)
+      << unset;
+  // A display that is named but not there.
+  auto [absent, absentStatus] = RunProgram("DISPLAY=:9999", "");
+  EXPECT_NE(absentStatus, 0);
+  EXPECT_NE(absent.find("cannot open the X11 display \":9999\""), std::string::npos) << absent;
 }
 
 }  // namespace
