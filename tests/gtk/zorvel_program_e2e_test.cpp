@@ -312,6 +312,13 @@ TEST_F(ZorvelProgramTest, TheWindowRectangleSurvivesARestart) {
   {
     auto zorvel = StartOn("/menu.html", "menu");
     ASSERT_NE(zorvel, nullptr);
+    // Nothing saved yet: the whole window on the default rectangle of a
+    // 1280 x 1024 screen, top 30, left 30, right 640, bottom 994.
+    testing::WindowGeometry first;
+    EXPECT_TRUE(WaitUntil([&] {
+      first = testing::GeometryOf(*session_, window_);
+      return first.x == 30 && first.y == 30 && first.width == 610 && first.height == 964;
+    })) << "at " << first.x << "," << first.y << " size " << first.width << "x" << first.height;
     const std::string w = std::to_string(window_);
     testing::Xdotool(*session_, {"windowmove", w, "210", "160"});
     testing::Xdotool(*session_, {"windowsize", w, "520", "610"});
@@ -325,7 +332,9 @@ TEST_F(ZorvelProgramTest, TheWindowRectangleSurvivesARestart) {
     EXPECT_EQ(zorvel->WaitForExit(15s), 0) << "closing the window did not end the program";
   }
   const std::string profile = testing::ReadTextFile(home_.ProfileFile());
-  EXPECT_NE(profile.find("TOP="), std::string::npos) << profile;
+  for (const char* value : {"TOP=160\n", "LEFT=210\n", "RIGHT=730\n", "BOTTOM=770\n"}) {
+    EXPECT_NE(profile.find(value), std::string::npos) << value << " not in\n" << profile;
+  }
 
   std::string error;
   auto again = ZorvelInstance::Start(*session_, home_, error);

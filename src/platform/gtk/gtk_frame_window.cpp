@@ -91,15 +91,34 @@ void GtkFrameWindow::FocusActiveView() {
   if (browser_) gtk_widget_grab_focus(browser_->widget());
 }
 
-WindowRect GtkFrameWindow::CurrentRect() const {
+GtkFrameWindow::Decoration GtkFrameWindow::MeasureDecoration() const {
+  Decoration d;
+  GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_));
+  if (gdkWindow == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(window_))) return d;
+  GdkRectangle frame{};
+  gdk_window_get_frame_extents(gdkWindow, &frame);
   gint x = 0, y = 0, width = 0, height = 0;
   gtk_window_get_position(window_, &x, &y);
   gtk_window_get_size(window_, &width, &height);
+  d.dx = x - frame.x;
+  d.dy = y - frame.y;
+  d.dw = frame.width - width;
+  d.dh = frame.height - height;
+  return d;
+}
+
+WindowRect GtkFrameWindow::CurrentRect() const {
+  // The whole window as it stands on the screen: title bar and borders
+  // included, whoever draws them.
+  GdkRectangle frame{};
+  if (GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_))) {
+    gdk_window_get_frame_extents(gdkWindow, &frame);
+  }
   WindowRect rect;
-  rect.left = x;
-  rect.top = y;
-  rect.right = x + width;
-  rect.bottom = y + height;
+  rect.left = frame.x;
+  rect.top = frame.y;
+  rect.right = frame.x + frame.width;
+  rect.bottom = frame.y + frame.height;
   return rect;
 }
 
@@ -108,9 +127,13 @@ void GtkFrameWindow::SetWindowPos(ZOrderBand band, const WindowRect& rect) {
   placedOnce_ = true;
   requested_ = rect;
   requestDeadline_ = g_get_monotonic_time() + kPlacementSettleMicros;
-  gtk_window_move(window_, rect.left, rect.top);
+  // GTK moves and sizes the window by its content; the rectangle is the
+  // whole window, so the decoration (measured once the window is on the
+  // screen) is taken off.
+  const Decoration d = MeasureDecoration();
+  gtk_window_move(window_, rect.left + d.dx, rect.top + d.dy);
   // The window system has no windows of zero or negative size.
-  gtk_window_resize(window_, std::max(1, rect.Width()), std::max(1, rect.Height()));
+  gtk_window_resize(window_, std::max(1, rect.Width() - d.dw), std::max(1, rect.Height() - d.dh));
   gtk_widget_show_all(GTK_WIDGET(window_));
   if (gtk_window_is_active(window_)) {
     if (GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_))) {

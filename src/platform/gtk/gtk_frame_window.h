@@ -64,6 +64,12 @@ class GtkFrameWindow : public IFrameWindow {
   static void OnDragData(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint,
                          gpointer self);
 
+  // How the whole window differs from the position and content size GTK
+  // moves and sizes it by; all 0 until the window is on the screen.
+  struct Decoration {
+    int dx = 0, dy = 0, dw = 0, dh = 0;
+  };
+  Decoration MeasureDecoration() const;
   WindowRect CurrentRect() const;
   void ReportUserGeometry();
 
