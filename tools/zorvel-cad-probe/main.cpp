@@ -26,6 +26,8 @@ constexpr const char* kUsage =
     "  {\"event\":\"ready\",...}     once the window is mapped\n"
     "  {\"event\":\"copydata\",...}  a command line: dwData, cbData, text, bytes (hex)\n"
     "  {\"event\":\"key\",...}       a key message: message, name, wParam, lParam\n"
+    "  {\"event\":\"copydata_missing\",...}  a record the sender withdrew (it gave up\n"
+    "                                  waiting) or whose sender is gone: nothing to run\n"
     "Every line carries t_ms, milliseconds since the probe started.\n"
     "\n"
     "Options:\n"
