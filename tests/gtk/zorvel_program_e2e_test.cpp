@@ -233,6 +233,21 @@ TEST_F(ZorvelProgramTest, DownloadLandsOnDriveCAndIsThenCopied) {
   EXPECT_EQ(CountRequests("/cmd/"), 0);
 }
 
+TEST_F(ZorvelProgramTest, PathsWithJapaneseCharactersReachTheCommandsAsWritten) {
+  std::filesystem::create_directories(home_.CDrive() + "/図面");
+  ASSERT_TRUE(testing::WriteTextFile(home_.CDrive() + "/図面/扉.dwg", "door"));
+  // Raw characters in the link, as an author writes them in a UTF-8 page.
+  ServePage("/menu.html",
+            Page("menu", Band("cmd/%3C!--(FILECOPY%20C:/図面/扉.dwg%20C:/写し/扉.dwg)--%3E", 0)));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  EXPECT_TRUE(WaitUntil([&] { return CDriveFile("写し/扉.dwg") == "door"; }))
+      << CDriveFile("写し/扉.dwg");
+  EXPECT_EQ(CountRequests("/cmd/"), 0);
+}
+
 TEST_F(ZorvelProgramTest, FailedDownloadsShowTheMessageStopTheLinkAndKeepWhatWasThere) {
   // Each link tries to download over a file that exists, then would copy it.
   const std::string after = "%3C!--(FILECOPY%20C:/Dl/keep.txt%20C:/Dl/after.txt)--%3E";
@@ -368,6 +383,59 @@ TEST_F(ZorvelProgramTest, ASecondStartRaisesTheRunningWindowAndEnds) {
   EXPECT_TRUE(WaitUntil([&] { return !hidden(); })) << "the running window was not restored";
   EXPECT_TRUE(first->Process().Running());
   EXPECT_EQ(CountRequests("/loaded?"), 1) << "the second start loaded the menu";
+}
+
+TEST_F(ZorvelProgramTest, ADocumentOnTheCommandLineIsOpenedAndTheMenuLoads) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  std::string error;
+  ASSERT_TRUE(testing::PrepareZorvelHome(home_, server_.Url("/menu.html"), error)) << error;
+  const std::string document = folder_.Sub("plan.zorvel");
+  ASSERT_TRUE(testing::WriteTextFile(document, "anything"));
+  auto zorvel = ZorvelInstance::Start(*session_, home_, error, {document});
+  ASSERT_NE(zorvel, nullptr) << error;
+  EXPECT_NE(zorvel->MainWindow(), 0u);
+  EXPECT_TRUE(WaitForRequest("/loaded?menu", 20s));
+  EXPECT_EQ(testing::ReadTextFile(document), "anything") << "opening changed the document file";
+
+  // A document that cannot be read: the framework's message, and the start
+  // ends there.
+  zorvel.reset();
+  auto missing = ZorvelInstance::Start(*session_, home_, error, {folder_.Sub("none.zorvel")});
+  ASSERT_NE(missing, nullptr) << error;
+  const auto messages = testing::WaitForMessages(home_, 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "ドキュメントを開けませんでした。");
+  testing::DismissMessageBoxes(*session_);
+  EXPECT_EQ(missing->WaitForExit(15s), 0);
+  EXPECT_EQ(CountRequests("/loaded?menu"), 1);
+}
+
+TEST_F(ZorvelProgramTest, SaveWritesAnEmptyDocumentFile) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(window_)});
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+s"});
+  Window chooser = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    return (chooser = testing::FindWindowTitled(*session_, "名前を付けて保存")) != 0;
+  })) << "no file name was asked for";
+  const std::string saved = folder_.Sub("saved.zorvel");
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(chooser)});
+  testing::Xdotool(*session_, {"key", "ctrl+a"});
+  testing::Xdotool(*session_, {"type", saved});
+  testing::Xdotool(*session_, {"key", "Return"});
+  EXPECT_TRUE(WaitUntil([&] { return testing::Exists(saved); })) << "nothing saved";
+  EXPECT_EQ(testing::ReadTextFile(saved), "");
+  EXPECT_TRUE(WaitUntil([&] { return testing::FindWindowTitled(*session_, "名前を付けて保存") == 0; }));
+
+  // The second save goes to the same file without asking.
+  ASSERT_TRUE(testing::WriteTextFile(saved, "scribbled"));
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(window_)});
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+s"});
+  EXPECT_TRUE(WaitUntil([&] { return testing::ReadTextFile(saved).empty(); }));
+  EXPECT_EQ(testing::FindWindowTitled(*session_, "名前を付けて保存"), 0u);
 }
 
 TEST_F(ZorvelProgramTest, TheHomeAddressDialogSendsTheViewToTheNewAddress) {
