@@ -52,6 +52,8 @@ std::string Page(const std::string& name, const std::string& body,
          "addEventListener('load', () => fetch('/loaded?" + name + "'));\n"
          "for (const t of ['mousedown', 'mouseup', 'contextmenu', 'dblclick', 'auxclick'])\n"
          "  addEventListener(t, e => fetch('/ev?' + t + '-' + e.button), true);\n"
+         "addEventListener('keydown', e => fetch('/key?' + (e.ctrlKey ? 'ctrl-' : '') +\n"
+         "  (e.altKey ? 'alt-' : '') + (e.shiftKey ? 'shift-' : '') + e.key), true);\n"
          "</script></head>\n<body style=\"margin:0\">\n" + body + "</body></html>\n";
 }
 
@@ -436,6 +438,74 @@ TEST_F(ZorvelProgramTest, SaveWritesAnEmptyDocumentFile) {
   testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+s"});
   EXPECT_TRUE(WaitUntil([&] { return testing::ReadTextFile(saved).empty(); }));
   EXPECT_EQ(testing::FindWindowTitled(*session_, "名前を付けて保存"), 0u);
+}
+
+TEST_F(ZorvelProgramTest, TheAcceleratorKeysNeverReachThePage) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  Click(300, 300);
+  testing::Xdotool(*session_, {"key", "--delay", "50", "x", "ctrl+z", "alt+BackSpace", "F6",
+                               "shift+F6", "shift+Delete", "ctrl+Insert", "shift+Insert", "y"});
+  ASSERT_TRUE(WaitForRequest("/key?x"));
+  ASSERT_TRUE(WaitForRequest("/key?y"));
+  std::this_thread::sleep_for(300ms);
+  for (const char* key : {"/key?ctrl-z", "/key?alt-Backspace", "/key?F6", "/key?shift-F6",
+                          "/key?shift-Delete", "/key?ctrl-Insert", "/key?shift-Insert"}) {
+    EXPECT_FALSE(Requested(key)) << key << " reached the page";
+  }
+  EXPECT_TRUE(zorvel->Process().Running());
+}
+
+TEST_F(ZorvelProgramTest, OpenAndNewLoadTheHomePageAgain) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+  const std::string document = folder_.Sub("plan.zorvel");
+  ASSERT_TRUE(testing::WriteTextFile(document, "anything"));
+
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(window_)});
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+o"});
+  Window chooser = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (chooser = testing::FindWindowTitled(*session_, "開く")) != 0; }))
+      << "no file chooser";
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(chooser)});
+  // A "/" opens the chooser's location field, which then takes the path.
+  testing::Xdotool(*session_, {"type", "/"});
+  std::this_thread::sleep_for(500ms);
+  testing::Xdotool(*session_, {"key", "ctrl+a"});
+  testing::Xdotool(*session_, {"type", document});
+  std::this_thread::sleep_for(300ms);
+  testing::Xdotool(*session_, {"key", "Return"});
+  EXPECT_TRUE(WaitUntil([&] { return CountRequests("/loaded?menu") == 2; }, 15s))
+      << "opening a document did not load the home page again";
+
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(window_)});
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+n"});
+  EXPECT_TRUE(WaitUntil([&] { return CountRequests("/loaded?menu") == 3; }, 15s))
+      << "a new document did not load the home page again";
+  EXPECT_EQ(testing::ReadTextFile(document), "anything");
+}
+
+TEST_F(ZorvelProgramTest, TheWindowMenuShowsTheAboutBox) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  Click(27, 26);
+  std::this_thread::sleep_for(500ms);
+  testing::Xdotool(*session_, {"key", "Down", "Down", "Return"});
+  Window about = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    return (about = testing::FindWindowTitled(*session_, "バージョン情報 Zorvel")) != 0;
+  })) << "no About box";
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(about)});
+  testing::Xdotool(*session_, {"key", "Return"});
+  EXPECT_TRUE(WaitUntil([&] {
+    return testing::FindWindowTitled(*session_, "バージョン情報 Zorvel") == 0;
+  })) << "OK did not close the About box";
+  EXPECT_TRUE(zorvel->Process().Running());
 }
 
 TEST_F(ZorvelProgramTest, TheHomeAddressDialogSendsTheViewToTheNewAddress) {
