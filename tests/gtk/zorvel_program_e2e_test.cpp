@@ -536,6 +536,27 @@ TEST_F(ZorvelProgramTest, TheHomeAddressDialogSendsTheViewToTheNewAddress) {
   EXPECT_EQ(CountRequests("/loaded?menu"), 1);
 }
 
+
+TEST_F(ZorvelProgramTest, TheHomeAddressDialogTakesAtMost200Characters) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  Click(27, 26);
+  std::this_thread::sleep_for(500ms);
+  testing::Xdotool(*session_, {"key", "Down", "Return"});
+  ASSERT_TRUE(WaitUntil([&] { return testing::FindWindowTitled(*session_, "ROOT_ADDRESS") != 0; }));
+  const std::string typed = server_.Url("/") + std::string(250, 'a');
+  testing::Xdotool(*session_, {"key", "Tab", "Tab", "ctrl+a"});
+  testing::Xdotool(*session_, {"type", "--delay", "2", typed});
+  testing::Xdotool(*session_, {"key", "Return"});
+  // The field kept the first 200 characters, and that is the new address.
+  const std::string kept = typed.substr(0, 200);
+  const std::string target = kept.substr(server_.Url("").size());
+  EXPECT_TRUE(WaitForRequest(target, 15s)) << "expected a request for " << target;
+  EXPECT_EQ(CountRequests("/" + std::string(200, 'a')), 0);
+  EXPECT_TRUE(testing::WaitForMessages(home_, 1, 500ms).empty()) << "a message was shown";
+}
 }  // namespace
 }  // namespace zorvel
 
