@@ -53,6 +53,8 @@ int ParseLeadingInt(TextView text);
 // bad UTF-8) becomes U+FFFD rather than being dropped silently.
 Text FromUtf8(std::string_view utf8);
 std::string ToUtf8(TextView text);
+// Appends one code point (at most U+10FFFF, no surrogate) as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Text from an ASCII literal, for constants written in code.
 inline Text Ascii(std::string_view s) { return Text(s.begin(), s.end()); }
