@@ -557,6 +557,26 @@ TEST_F(ZorvelProgramTest, TheHomeAddressDialogTakesAtMost200Characters) {
   EXPECT_EQ(CountRequests("/" + std::string(200, 'a')), 0);
   EXPECT_TRUE(testing::WaitForMessages(home_, 1, 500ms).empty()) << "a message was shown";
 }
+
+TEST_F(ZorvelProgramTest, PrintAsksWithThePrintDialog) {
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(window_)});
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+p"});
+  Window dialog = 0;
+  // The dialog's title comes from GTK's own translations; the tests run in
+  // the C locale.
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = testing::FindWindowTitled(*session_, "Print")) != 0; }))
+      << "no print dialog";
+  EXPECT_FALSE(Requested("/key?ctrl-p")) << "the page saw the print key";
+  testing::Xdotool(*session_, {"windowactivate", "--sync", std::to_string(dialog)});
+  testing::Xdotool(*session_, {"key", "Escape"});
+  EXPECT_TRUE(WaitUntil([&] { return testing::FindWindowTitled(*session_, "Print") == 0; }));
+  EXPECT_TRUE(zorvel->Process().Running());
+  EXPECT_EQ(CountRequests("/loaded?menu"), 1);
+}
 }  // namespace
 }  // namespace zorvel
 

@@ -131,7 +131,9 @@ std::unique_ptr<ZorvelInstance> ZorvelInstance::Start(const XSession& session,
               {"XDG_CACHE_HOME", home.folder + "/cache"},
               {"ZORVEL_MESSAGE_LOG", home.MessageLog()},
               // No accessibility bus in the test session.
-              {"NO_AT_BRIDGE", "1"}};
+              {"NO_AT_BRIDGE", "1"},
+              // GTK's own texts (dialog titles) in English.
+              {"LC_ALL", "C.UTF-8"}};
   spec.silenceStderr = true;
   std::unique_ptr<ZorvelInstance> instance(new ZorvelInstance());
   instance->displayName_ = session.DisplayName();
