@@ -60,6 +60,8 @@ GtkFrameWindow::GtkFrameWindow(Callbacks callbacks, TextView initialTitle)
 GtkFrameWindow::~GtkFrameWindow() {
   g_signal_handlers_disconnect_by_data(window_, this);
   if (!closed_) gtk_widget_destroy(GTK_WIDGET(window_));
+  // The browser may still report (a page's source arriving) until it goes.
+  if (browser_) browser_->SetEvents(nullptr);
   viewEvents_.reset();
   browser_.reset();
   g_object_unref(window_);

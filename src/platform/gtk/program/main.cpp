@@ -71,7 +71,11 @@ int main(int argc, char** argv) {
 
   zorvel::CDrive drive(zorvel::CDrive::DefaultRootFolder());
   drive.EnsureRootExists();
-  zorvel::X11WindowSystem windows;
+  // The CAD link looks at the display the window is on, also when GTK was
+  // given another one than $DISPLAY (--display).
+  zorvel::X11WindowSystem::Options windowOptions;
+  windowOptions.displayName = gdk_display_get_name(gdk_display_get_default());
+  zorvel::X11WindowSystem windows(windowOptions);
   if (!windows.IsConnected()) {
     std::fprintf(stderr, "zorvel: cannot connect to the X11 display for the CAD link.\n");
     return 1;
