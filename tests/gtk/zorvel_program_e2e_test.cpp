@@ -577,6 +577,33 @@ TEST_F(ZorvelProgramTest, PrintAsksWithThePrintDialog) {
   EXPECT_TRUE(zorvel->Process().Running());
   EXPECT_EQ(CountRequests("/loaded?menu"), 1);
 }
+
+TEST_F(ZorvelProgramTest, CutCopyAndPasteGoThroughTheBrowser) {
+  const std::string fields =
+      "<input id=\"a\" value=\"hello\" style=\"position:fixed;top:0;left:0;width:400px;height:80px\">\n"
+      "<input id=\"b\" style=\"position:fixed;top:200px;left:0;width:400px;height:80px\">\n"
+      "<script>\n"
+      "for (const id of ['a', 'b'])\n"
+      "  document.getElementById(id).addEventListener('input',\n"
+      "    e => fetch('/value?' + id + '=' + encodeURIComponent(e.target.value)));\n"
+      "</script>\n";
+  ServePage("/menu.html", Page("menu", fields));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  Click(200, 100);  // into field a
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+a", "ctrl+c"});
+  Click(200, 300);  // into field b
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "shift+Insert"});
+  EXPECT_TRUE(WaitForRequest("/value?b=hello")) << "copy and paste did not carry the text";
+
+  Click(200, 100);
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+a", "ctrl+x"});
+  EXPECT_TRUE(WaitForRequest("/value?a=")) << "cut did not take the text";
+  Click(200, 300);
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+v"});
+  EXPECT_TRUE(WaitForRequest("/value?b=hellohello"));
+}
 }  // namespace
 }  // namespace zorvel
 
