@@ -604,6 +604,33 @@ TEST_F(ZorvelProgramTest, CutCopyAndPasteGoThroughTheBrowser) {
   testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+v"});
   EXPECT_TRUE(WaitForRequest("/value?b=hellohello"));
 }
+
+TEST_F(ZorvelProgramTest, SettingsOfAShiftJisPageAreReadByItsCharset) {
+  auto probe = StartProbe();
+  ASSERT_NE(probe, nullptr);
+  // A page in Shift_JIS that declares so only in its <meta>: the full-width
+  // dollar sign (81 90) stands for a double quote, and the link uses it.
+  const std::string fullWidthDollar = "\x81\x90";
+  std::string page =
+      "<!DOCTYPE html>\n<html><head>\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">\n"
+      "<!--ZORVEL W-COUTE=" + fullWidthDollar + " /ZORVEL-->\n"
+      "<script>addEventListener('load', () => fetch('/loaded?sjis'));</script>\n"
+      "</head><body style=\"margin:0\">\n<p>\x83\x81\x83\x6a\x83\x85\x81\x5b</p>\n" +
+      Band("cmd/%3C!--(SENDMSGC%20_TEXT%20" + fullWidthDollar + "A" + fullWidthDollar + ")--%3E", 0) +
+      "<p>" + std::string(200, '.') + "</p></body></html>\n";
+  LoopbackResponse response;
+  response.body = page;
+  response.headers = {{"Content-Type", "text/html"}};
+  server_.Serve("/sjis.html", response);
+  auto zorvel = StartOn("/sjis.html", "sjis");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  auto record = NextEvent(*probe, "copydata");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->Get("text"), "_TEXT \"A\"");
+}
 }  // namespace
 }  // namespace zorvel
 
