@@ -591,16 +591,24 @@ TEST_F(ZorvelProgramTest, CutCopyAndPasteGoThroughTheBrowser) {
   auto zorvel = StartOn("/menu.html", "menu");
   ASSERT_NE(zorvel, nullptr);
 
+  // The engine works in a process of its own: each step is given the time
+  // a user would take before the next.
   Click(200, 100);  // into field a
-  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+a", "ctrl+c"});
+  std::this_thread::sleep_for(300ms);
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "--delay", "100", "ctrl+a", "ctrl+c"});
+  std::this_thread::sleep_for(500ms);
   Click(200, 300);  // into field b
+  std::this_thread::sleep_for(300ms);
   testing::Xdotool(*session_, {"key", "--clearmodifiers", "shift+Insert"});
   EXPECT_TRUE(WaitForRequest("/value?b=hello")) << "copy and paste did not carry the text";
 
   Click(200, 100);
-  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+a", "ctrl+x"});
+  std::this_thread::sleep_for(300ms);
+  testing::Xdotool(*session_, {"key", "--clearmodifiers", "--delay", "100", "ctrl+a", "ctrl+x"});
   EXPECT_TRUE(WaitForRequest("/value?a=")) << "cut did not take the text";
+  std::this_thread::sleep_for(500ms);
   Click(200, 300);
+  std::this_thread::sleep_for(300ms);
   testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+v"});
   EXPECT_TRUE(WaitForRequest("/value?b=hellohello"));
 }
