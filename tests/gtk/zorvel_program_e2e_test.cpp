@@ -344,6 +344,11 @@ TEST_F(ZorvelProgramTest, TheWindowRectangleSurvivesARestart) {
       return g.x == 210 && g.y == 160 && g.width == 520 && g.height == 610;
     }));
     std::this_thread::sleep_for(300ms);
+    // Maximised (a double click on the title bar) it closes with the
+    // rectangle of before.
+    Click(300, 26, 1, 2);
+    ASSERT_TRUE(WaitUntil([&] { return testing::GeometryOf(*session_, window_).width == 1280; }));
+    std::this_thread::sleep_for(300ms);
     testing::Xdotool(*session_, {"windowactivate", "--sync", w});
     testing::Xdotool(*session_, {"key", "--clearmodifiers", "alt+F4"});
     EXPECT_EQ(zorvel->WaitForExit(15s), 0) << "closing the window did not end the program";

@@ -210,7 +210,9 @@ void GtkAppFramework::OnFilePrintSetup() {
 }
 
 void GtkAppFramework::OnAppExit() {
-  if (frameEvents_ && frame_ && !frame_->closed()) frameEvents_->OnClose();
+  if (!frameEvents_ || !frame_ || frame_->closed()) return;
+  frame_->FlushGeometry();
+  frameEvents_->OnClose();
 }
 
 void GtkAppFramework::FrameClosed() {

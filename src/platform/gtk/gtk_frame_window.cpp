@@ -17,6 +17,8 @@ constexpr unsigned kScRestore = 0xF120;
 // How long the frame's own placement may take to arrive before geometry
 // changes count as the user's again.
 constexpr gint64 kPlacementSettleMicros = 1500 * 1000;
+// How long geometry changes are gathered before they are judged.
+constexpr guint kGeometrySettleMillis = 120;
 
 const char* const kCommandKey = "zorvel-command";
 const char* const kSysCommandKey = "zorvel-sys-command";
@@ -58,6 +60,7 @@ GtkFrameWindow::GtkFrameWindow(Callbacks callbacks, TextView initialTitle)
 }
 
 GtkFrameWindow::~GtkFrameWindow() {
+  if (reportTimer_ != 0) g_source_remove(reportTimer_);
   g_signal_handlers_disconnect_by_data(window_, this);
   if (!closed_) gtk_widget_destroy(GTK_WIDGET(window_));
   // The browser may still report (a page's source arriving) until it goes.
@@ -159,6 +162,7 @@ void GtkFrameWindow::DefaultSysCommand(unsigned commandId, std::intptr_t) {
       gtk_window_deiconify(window_);
       break;
     case kScClose:
+      FlushGeometry();
       if (events_ != nullptr) events_->OnClose();
       break;
     default:
@@ -223,6 +227,8 @@ void GtkFrameWindow::ReportUserGeometry() {
 
 gboolean GtkFrameWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   auto* frame = static_cast<GtkFrameWindow*>(self);
+  // A move just before the close still counts.
+  frame->FlushGeometry();
   // The portable frame saves the rectangle and closes through CloseFrame.
   if (frame->events_ != nullptr) {
     frame->events_->OnClose();
@@ -239,8 +245,27 @@ gboolean GtkFrameWindow::OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self) {
 }
 
 gboolean GtkFrameWindow::OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer self) {
-  static_cast<GtkFrameWindow*>(self)->ReportUserGeometry();
+  auto* frame = static_cast<GtkFrameWindow*>(self);
+  // The window manager may announce a maximised or full-screen state only
+  // after the new geometry: judge the change once both have arrived.
+  if (frame->reportTimer_ == 0) {
+    frame->reportTimer_ = g_timeout_add(kGeometrySettleMillis, OnGeometrySettled, frame);
+  }
   return FALSE;
+}
+
+gboolean GtkFrameWindow::OnGeometrySettled(gpointer self) {
+  auto* frame = static_cast<GtkFrameWindow*>(self);
+  frame->reportTimer_ = 0;
+  frame->ReportUserGeometry();
+  return G_SOURCE_REMOVE;
+}
+
+void GtkFrameWindow::FlushGeometry() {
+  if (reportTimer_ == 0) return;
+  g_source_remove(reportTimer_);
+  reportTimer_ = 0;
+  ReportUserGeometry();
 }
 
 gboolean GtkFrameWindow::OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {

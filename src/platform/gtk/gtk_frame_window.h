@@ -40,6 +40,8 @@ class GtkFrameWindow : public IFrameWindow {
   IViewEvents* viewEvents() const { return viewEvents_.get(); }
   GtkBrowserView* browser() const { return browser_.get(); }
   bool closed() const { return closed_; }
+  // Judges a geometry change still waiting, at once (before a close).
+  void FlushGeometry();
 
   bool CreateClientArea() override;
   void RemoveMenuBar() override;
@@ -58,6 +60,7 @@ class GtkFrameWindow : public IFrameWindow {
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self);
   static gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer self);
+  static gboolean OnGeometrySettled(gpointer self);
   static gboolean OnWindowState(GtkWidget*, GdkEventWindowState*, gpointer self);
   static gboolean OnKeyPress(GtkWidget*, GdkEventKey*, gpointer self);
   static void OnMenuItem(GtkMenuItem* item, gpointer self);
@@ -89,6 +92,7 @@ class GtkFrameWindow : public IFrameWindow {
   WindowRect requested_{};
   gint64 requestDeadline_ = 0;  // monotonic microseconds; 0: nothing pending
   WindowRect lastKnown_{};
+  guint reportTimer_ = 0;
 };
 
 }  // namespace zorvel::gtk
