@@ -53,7 +53,8 @@ GtkFrameWindow::GtkFrameWindow(Callbacks callbacks, TextView initialTitle)
   gtk_window_set_titlebar(window_, header);
 
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
-  g_signal_connect(window_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+  // After GTK's own handler, so the window counts as active when placed.
+  g_signal_connect_after(window_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
   g_signal_connect(window_, "configure-event", G_CALLBACK(OnConfigure), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), this);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
