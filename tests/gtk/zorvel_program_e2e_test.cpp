@@ -235,6 +235,33 @@ TEST_F(ZorvelProgramTest, DownloadLandsOnDriveCAndIsThenCopied) {
   EXPECT_EQ(CountRequests("/cmd/"), 0);
 }
 
+TEST_F(ZorvelProgramTest, ADownloadedFileIsOpenedWithTheDesktopsApplication) {
+  // The desktop's application for text files, in the program's own data and
+  // configuration folders: it copies the file it is given next to it.
+  const std::string opened = folder_.Sub("opened.txt");
+  std::filesystem::create_directories(home_.folder + "/data/applications");
+  std::filesystem::create_directories(home_.ConfigHome());
+  ASSERT_TRUE(testing::WriteTextFile(
+      home_.folder + "/data/applications/zorvel-test-opener.desktop",
+      "[Desktop Entry]\nType=Application\nName=Opener\nMimeType=text/plain;\n"
+      "Exec=/bin/sh -c 'cp \"$1\" " + opened + "' sh %f\n"));
+  ASSERT_TRUE(testing::WriteTextFile(home_.ConfigHome() + "/mimeapps.list",
+                                     "[Default Applications]\ntext/plain=zorvel-test-opener.desktop\n"));
+  LoopbackResponse notes;
+  notes.body = "door notes\n";
+  server_.Serve("/files/notes.txt", notes);
+  const std::string href = "cmd/%3C!--(DOWNLOAD%20" + server_.Url("/files/notes.txt") +
+                           "%20C:/Dl/notes.txt)--%3E%3C!--(FILEOPEN%20C:/Dl/notes.txt)--%3E";
+  ServePage("/menu.html", Page("menu", Band(href, 0)));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  ClickBand(0);
+  EXPECT_TRUE(WaitUntil([&] { return testing::ReadTextFile(opened) == notes.body; }, 15s))
+      << "the downloaded file was not opened: " << testing::ReadTextFile(opened);
+  EXPECT_EQ(CDriveFile("Dl/notes.txt"), notes.body);
+}
+
 TEST_F(ZorvelProgramTest, PathsWithJapaneseCharactersReachTheCommandsAsWritten) {
   std::filesystem::create_directories(home_.CDrive() + "/図面");
   ASSERT_TRUE(testing::WriteTextFile(home_.CDrive() + "/図面/扉.dwg", "door"));
