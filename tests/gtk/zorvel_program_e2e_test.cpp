@@ -297,16 +297,29 @@ TEST_F(ZorvelProgramTest, FailedDownloadsShowTheMessageStopTheLinkAndKeepWhatWas
   auto zorvel = StartOn("/menu.html", "menu");
   ASSERT_NE(zorvel, nullptr);
 
+  // What each link shows, in order: the download's own message (none for an
+  // error status, which is refused without one), then the link's.
+  struct Case {
+    int top;
+    std::vector<std::string> startsOfMessages;
+  };
+  const Case cases[] = {
+      {0, {kDownloadFailed}},
+      {200, {"OpenURL 例外が発生しました。\\nエラー: ", kDownloadFailed}},
+      {400, {"Cドライブのフォルダ作成に失敗しました。", kDownloadFailed}},
+  };
   std::size_t shown = 0;
-  for (int top : {0, 200, 400}) {
-    SCOPED_TRACE("band at " + std::to_string(top));
-    ClickBand(top);
-    auto messages = testing::WaitForMessages(home_, shown + 1);
-    ASSERT_GT(messages.size(), shown) << "no message box";
-    // The download's own messages, if any, come first; the link's last.
-    EXPECT_GE(testing::DismissMessageBoxes(*session_), 1);
-    messages = testing::WaitForMessages(home_, shown + 1, 1s);
-    EXPECT_EQ(messages.back(), kDownloadFailed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("band at " + std::to_string(c.top));
+    ClickBand(c.top);
+    const std::size_t expected = shown + c.startsOfMessages.size();
+    ASSERT_FALSE(testing::WaitForMessages(home_, shown + 1).empty()) << "no message box";
+    EXPECT_EQ(testing::DismissMessageBoxes(*session_), static_cast<int>(c.startsOfMessages.size()));
+    const auto messages = testing::WaitForMessages(home_, expected, 1s);
+    ASSERT_EQ(messages.size(), expected);
+    for (std::size_t i = 0; i < c.startsOfMessages.size(); ++i)
+      EXPECT_EQ(messages[shown + i].rfind(c.startsOfMessages[i], 0), 0u)
+          << "message " << i << ": " << messages[shown + i];
     shown = messages.size();
     EXPECT_EQ(CDriveFile("Dl/keep.txt"), "precious");
     EXPECT_FALSE(testing::Exists(home_.CDrive() + "/Dl/after.txt")) << "the link went on";
