@@ -1,3 +1,4 @@
+// GTK3: the application framework on Linux (see gtk_app_framework.h).
 #include "platform/gtk/gtk_app_framework.h"
 
 #include "platform/gtk/gtk_app_icon.h"

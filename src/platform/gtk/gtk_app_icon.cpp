@@ -1,3 +1,4 @@
+// GdkPixbuf: the program's icon, built into the program (see gtk_app_icon.h).
 #include "platform/gtk/gtk_app_icon.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// GTK3 + WebKitGTK (webkit2gtk-4.1): the menu view's web browser (see
+// gtk_browser_view.h).
 #include "platform/gtk/gtk_browser_view.h"
 
 #include <libsoup/soup.h>

@@ -1,3 +1,4 @@
+// GTK3 + Pango: dialog templates shown as modal GtkDialogs (see gtk_dialogs.h).
 #include "platform/gtk/gtk_dialogs.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// GTK3: the main frame's window (see gtk_frame_window.h).
 #include "platform/gtk/gtk_frame_window.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GDK: key and mouse events translated into window messages (see
+// gtk_key_translation.h).
 #include "platform/gtk/gtk_key_translation.h"
 
 #include <gdk/gdkkeysyms.h>

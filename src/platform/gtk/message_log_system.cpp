@@ -1,3 +1,5 @@
+// POSIX files: the message log written before each message box (see
+// message_log_system.h).
 #include "platform/gtk/message_log_system.h"
 
 #include <cstdio>

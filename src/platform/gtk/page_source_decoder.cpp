@@ -1,3 +1,5 @@
+// GLib (g_convert, iconv underneath): a loaded page's bytes decoded by its
+// character set (see page_source_decoder.h).
 #include "platform/gtk/page_source_decoder.h"
 
 #include <glib.h>

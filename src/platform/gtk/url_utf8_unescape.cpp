@@ -1,3 +1,5 @@
+// Plain C++: UTF-8 percent escapes of navigated URLs turned back into
+// characters (see url_utf8_unescape.h).
 #include "platform/gtk/url_utf8_unescape.h"
 
 #include <cstddef>
