@@ -1,6 +1,7 @@
 // GLib (file names, user folders, directory listing): drive C: kept in one
 // folder of the Linux file system.
 #include "platform/gtk/c_drive.h"
+#include "platform/gtk/glib_owners.h"
 
 #include <glib.h>
 #include <glib/gstdio.h>
@@ -12,11 +13,6 @@
 namespace zorvel {
 
 namespace {
-
-struct GFreeDeleter {
-  void operator()(void* p) const { g_free(p); }
-};
-using GString_ = std::unique_ptr<char, GFreeDeleter>;
 
 struct GDirDeleter {
   void operator()(GDir* dir) const { g_dir_close(dir); }
@@ -32,14 +28,14 @@ bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' &
 std::optional<std::string> ToFileName(TextView name) {
   const std::string utf8 = ToUtf8(name);
   gsize written = 0;
-  GString_ converted(g_filename_from_utf8(utf8.data(), static_cast<gssize>(utf8.size()), nullptr,
+  GText converted(g_filename_from_utf8(utf8.data(), static_cast<gssize>(utf8.size()), nullptr,
                                           &written, nullptr));
   if (!converted) return std::nullopt;
   return std::string(converted.get(), written);
 }
 
 std::string CaseFolded(const char* utf8) {
-  GString_ folded(g_utf8_casefold(utf8, -1));
+  GText folded(g_utf8_casefold(utf8, -1));
   return folded ? std::string(folded.get()) : std::string();
 }
 
@@ -94,14 +90,14 @@ ProgramPath ClassifyProgramPath(TextView path) {
 }
 
 CDrive::CDrive(std::string rootFolder) {
-  GString_ absolute(g_canonicalize_filename(rootFolder.c_str(), nullptr));
+  GText absolute(g_canonicalize_filename(rootFolder.c_str(), nullptr));
   root_ = absolute.get();
 }
 
 std::string CDrive::DefaultRootFolder() {
   const char* configured = g_getenv("ZORVEL_C_DRIVE");
   if (configured != nullptr && configured[0] != '\0') return configured;
-  GString_ folder(g_build_filename(g_get_user_data_dir(), "zorvel", "c-drive", nullptr));
+  GText folder(g_build_filename(g_get_user_data_dir(), "zorvel", "c-drive", nullptr));
   return folder.get();
 }
 

@@ -1,6 +1,7 @@
 // GLib/GIO and POSIX file calls: the program's files and folders on drive C:
 // (one folder of the Linux file system) and read-only native paths.
 #include "platform/gtk/gio_file_system.h"
+#include "platform/gtk/glib_owners.h"
 
 #include <fcntl.h>
 #include <gio/gio.h>
@@ -14,10 +15,6 @@
 namespace zorvel {
 
 namespace {
-
-struct GObjectDeleter {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
 
 // A file open for writing through one descriptor.
 class PosixWritableFile : public IWritableFile {

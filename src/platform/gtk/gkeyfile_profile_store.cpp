@@ -1,6 +1,7 @@
 // GLib GKeyFile: the per-user integer settings in one key file, one group
 // per registry key.
 #include "platform/gtk/gkeyfile_profile_store.h"
+#include "platform/gtk/glib_owners.h"
 
 #include <glib.h>
 #include <glib/gstdio.h>
@@ -17,10 +18,6 @@ struct KeyFileDeleter {
   void operator()(GKeyFile* file) const { g_key_file_unref(file); }
 };
 using KeyFile = std::unique_ptr<GKeyFile, KeyFileDeleter>;
-
-struct GFreeDeleter {
-  void operator()(void* p) const { g_free(p); }
-};
 
 // The file as it is on disk, comments and other groups kept so that a write
 // changes one value only.  Empty when the file does not exist yet or its text
@@ -47,7 +44,7 @@ KeyFile Load(const std::string& path) {
 GKeyFileProfileStore::GKeyFileProfileStore(std::string keyFilePath) : path_(std::move(keyFilePath)) {}
 
 std::string GKeyFileProfileStore::DefaultKeyFilePath() {
-  std::unique_ptr<char, GFreeDeleter> path(
+  GText path(
       g_build_filename(g_get_user_config_dir(), "zorvel", "profile.ini", nullptr));
   return path.get();
 }
@@ -76,7 +73,7 @@ int GKeyFileProfileStore::GetProfileInt(TextView section, TextView entry, int de
 }
 
 bool GKeyFileProfileStore::WriteProfileInt(TextView section, TextView entry, int value) {
-  std::unique_ptr<char, GFreeDeleter> folder(g_path_get_dirname(path_.c_str()));
+  GText folder(g_path_get_dirname(path_.c_str()));
   if (g_mkdir_with_parents(folder.get(), 0700) != 0) return false;
   KeyFile file = Load(path_);
   if (!file) return false;

@@ -1,5 +1,6 @@
 // GLib, GIO and GTK3: the process-level services of the Linux program.
 #include "platform/gtk/glib_system.h"
+#include "platform/gtk/glib_owners.h"
 
 #include <gio/gio.h>
 #include <glib.h>
@@ -14,19 +15,6 @@
 namespace zorvel {
 
 namespace {
-
-struct GFreeDeleter {
-  void operator()(void* p) const { g_free(p); }
-};
-using GText = std::unique_ptr<char, GFreeDeleter>;
-
-struct GStrvDeleter {
-  void operator()(gchar** strv) const { g_strfreev(strv); }
-};
-
-struct GObjectDeleter {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
 
 void IgnoreError(GError* error) {
   if (error) g_error_free(error);

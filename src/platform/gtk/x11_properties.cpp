@@ -21,56 +21,54 @@ struct XFreeDeleter {
   }
 };
 
+// One XGetWindowProperty reply; the data is freed with the reply.
+struct PropertyReply {
+  int status = BadImplementation;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  std::unique_ptr<unsigned char, XFreeDeleter> data;
+
+  // The property exists, in `wanted` type unless any type was asked for.
+  bool Holds(Atom wanted) const {
+    return status == Success && type != None && (wanted == AnyPropertyType || type == wanted);
+  }
+};
+
+PropertyReply GetProperty(Display* display, Window window, Atom property, Atom type,
+                          long length) {
+  PropertyReply reply;
+  unsigned long bytesAfter = 0;
+  unsigned char* raw = nullptr;
+  reply.status = XGetWindowProperty(display, window, property, 0, length, False, type,
+                                    &reply.type, &reply.format, &reply.count, &bytesAfter, &raw);
+  reply.data.reset(raw);
+  return reply;
+}
+
 }  // namespace
 
 std::vector<unsigned long> ReadProperty32(Display* display, Window window, Atom property,
                                           Atom type) {
-  Atom actualType = None;
-  int actualFormat = 0;
-  unsigned long count = 0;
-  unsigned long bytesAfter = 0;
-  unsigned char* raw = nullptr;
-  const int status = XGetWindowProperty(display, window, property, 0, kMaxPropertyLength, False,
-                                        type, &actualType, &actualFormat, &count, &bytesAfter,
-                                        &raw);
-  std::unique_ptr<unsigned char, XFreeDeleter> owner(raw);
+  const PropertyReply reply = GetProperty(display, window, property, type, kMaxPropertyLength);
   std::vector<unsigned long> values;
-  if (status != Success || raw == nullptr || actualFormat != 32) return values;
-  if (type != AnyPropertyType && actualType != type) return values;
-  const auto* longs = reinterpret_cast<const unsigned long*>(raw);
-  values.reserve(count);
-  for (unsigned long i = 0; i < count; ++i) values.push_back(longs[i] & 0xFFFFFFFFUL);
+  if (!reply.Holds(type) || reply.data == nullptr || reply.format != 32) return values;
+  const auto* longs = reinterpret_cast<const unsigned long*>(reply.data.get());
+  values.reserve(reply.count);
+  for (unsigned long i = 0; i < reply.count; ++i) values.push_back(longs[i] & 0xFFFFFFFFUL);
   return values;
 }
 
 bool HasProperty(Display* display, Window window, Atom property, Atom type) {
-  Atom actualType = None;
-  int actualFormat = 0;
-  unsigned long count = 0;
-  unsigned long bytesAfter = 0;
-  unsigned char* raw = nullptr;
-  const int status = XGetWindowProperty(display, window, property, 0, 0, False, type,
-                                        &actualType, &actualFormat, &count, &bytesAfter, &raw);
-  std::unique_ptr<unsigned char, XFreeDeleter> owner(raw);
-  return status == Success && actualType != None &&
-         (type == AnyPropertyType || actualType == type);
+  return GetProperty(display, window, property, type, 0).Holds(type);
 }
 
 std::optional<std::string> ReadProperty8(Display* display, Window window, Atom property,
                                          Atom type) {
-  Atom actualType = None;
-  int actualFormat = 0;
-  unsigned long count = 0;
-  unsigned long bytesAfter = 0;
-  unsigned char* raw = nullptr;
-  const int status = XGetWindowProperty(display, window, property, 0, kMaxPropertyLength, False,
-                                        type, &actualType, &actualFormat, &count, &bytesAfter,
-                                        &raw);
-  std::unique_ptr<unsigned char, XFreeDeleter> owner(raw);
-  if (status != Success || actualType == None || actualFormat != 8) return std::nullopt;
-  if (type != AnyPropertyType && actualType != type) return std::nullopt;
-  if (raw == nullptr) return std::string();
-  return std::string(reinterpret_cast<const char*>(raw), count);
+  const PropertyReply reply = GetProperty(display, window, property, type, kMaxPropertyLength);
+  if (!reply.Holds(type) || reply.format != 8) return std::nullopt;
+  if (reply.data == nullptr) return std::string();
+  return std::string(reinterpret_cast<const char*>(reply.data.get()), reply.count);
 }
 
 namespace {
