@@ -624,37 +624,53 @@ TEST_F(ZorvelProgramTest, PrintAsksWithThePrintDialog) {
 }
 
 TEST_F(ZorvelProgramTest, CutCopyAndPasteGoThroughTheBrowser) {
+  // The page reports each step (numbered, so a repeated step is told apart):
+  // focus and selection of a field, the clipboard events, the fields' values.
   const std::string fields =
       "<input id=\"a\" value=\"hello\" style=\"position:fixed;top:0;left:0;width:400px;height:80px\">\n"
       "<input id=\"b\" style=\"position:fixed;top:200px;left:0;width:400px;height:80px\">\n"
       "<script>\n"
-      "for (const id of ['a', 'b'])\n"
-      "  document.getElementById(id).addEventListener('input',\n"
-      "    e => fetch('/value?' + id + '=' + encodeURIComponent(e.target.value)));\n"
+      "const seen = {};\n"
+      "const report = what => fetch('/' + what + (seen[what] = (seen[what] || 0) + 1));\n"
+      "for (const id of ['a', 'b']) {\n"
+      "  const field = document.getElementById(id);\n"
+      "  field.addEventListener('input', e => fetch('/value?' + id + '=' + encodeURIComponent(e.target.value)));\n"
+      "  field.addEventListener('focus', () => report('focus?' + id));\n"
+      "  field.addEventListener('select', () => report('select?' + id));\n"
+      "}\n"
+      "for (const kind of ['copy', 'cut', 'paste'])\n"
+      "  document.addEventListener(kind, () => setTimeout(() => report(kind + '?'), 0));\n"
       "</script>\n";
   ServePage("/menu.html", Page("menu", fields));
   auto zorvel = StartOn("/menu.html", "menu");
   ASSERT_NE(zorvel, nullptr);
 
-  // The engine works in a process of its own: each step is given the time
-  // a user would take before the next.
-  Click(200, 100);  // into field a
-  std::this_thread::sleep_for(300ms);
-  testing::Xdotool(*session_, {"key", "--clearmodifiers", "--delay", "100", "ctrl+a", "ctrl+c"});
-  std::this_thread::sleep_for(500ms);
-  Click(200, 300);  // into field b
-  std::this_thread::sleep_for(300ms);
-  testing::Xdotool(*session_, {"key", "--clearmodifiers", "shift+Insert"});
+  // The engine works in a process of its own: each key waits until the page
+  // has reported the step before it.
+  auto key = [&](const std::string& keys) {
+    testing::Xdotool(*session_, {"key", "--clearmodifiers", keys});
+  };
+  Click(200, 100);
+  ASSERT_TRUE(WaitForRequest("/focus?a1")) << "field a did not take the focus";
+  key("ctrl+a");
+  ASSERT_TRUE(WaitForRequest("/select?a1")) << "select-all did not reach field a";
+  key("ctrl+c");
+  ASSERT_TRUE(WaitForRequest("/copy?1")) << "copy did not reach the page";
+  Click(200, 300);
+  ASSERT_TRUE(WaitForRequest("/focus?b1")) << "field b did not take the focus";
+  key("shift+Insert");
   EXPECT_TRUE(WaitForRequest("/value?b=hello")) << "copy and paste did not carry the text";
 
   Click(200, 100);
-  std::this_thread::sleep_for(300ms);
-  testing::Xdotool(*session_, {"key", "--clearmodifiers", "--delay", "100", "ctrl+a", "ctrl+x"});
+  ASSERT_TRUE(WaitForRequest("/focus?a2"));
+  key("ctrl+a");
+  ASSERT_TRUE(WaitForRequest("/select?a2"));
+  key("ctrl+x");
   EXPECT_TRUE(WaitForRequest("/value?a=")) << "cut did not take the text";
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WaitForRequest("/cut?1"));
   Click(200, 300);
-  std::this_thread::sleep_for(300ms);
-  testing::Xdotool(*session_, {"key", "--clearmodifiers", "ctrl+v"});
+  ASSERT_TRUE(WaitForRequest("/focus?b2"));
+  key("ctrl+v");
   EXPECT_TRUE(WaitForRequest("/value?b=hellohello"));
 }
 
