@@ -55,11 +55,12 @@ TEST_F(GlibSystemTest, StartProgramRunsNoShell) {
   const std::string dir = temp_.Sub("out");
   ASSERT_EQ(g_mkdir(dir.c_str(), 0755), 0);
   const std::string commandLine = "touch " + dir + "/a;touch " + dir + "/b " + dir +
-                                  "/$(touch${IFS}c) " + dir + "/`touch`|d " + dir + "/e&&f";
+                                  "/$(touch${IFS}c) " + dir + "/`touch`|d " + dir + "/e&&f " +
+                                  dir + "/O'Neil \"" + dir + "/g h\"";
   system_.StartProgram(commandLine, 1);
-  const std::set<std::string> names = NamesOnceThere(dir, 5);
-  EXPECT_EQ(names,
-            (std::set<std::string>{"a;touch", "b", "$(touch${IFS}c)", "`touch`|d", "e&&f"}))
+  const std::set<std::string> names = NamesOnceThere(dir, 7);
+  EXPECT_EQ(names, (std::set<std::string>{"a;touch", "b", "$(touch${IFS}c)", "`touch`|d", "e&&f",
+                                          "O'Neil", "g h"}))
       << commandLine;
 }
 

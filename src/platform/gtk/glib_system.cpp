@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "platform/gtk/windows_command_line.h"
 #include "res/strings.h"
 
 namespace zorvel {
@@ -114,26 +116,23 @@ void GlibSystem::ShellOpen(TextView file, int /*show*/) {
 std::string GlibSystem::ToProgramText(TextView program) { return ToUtf8(program); }
 
 void GlibSystem::StartProgram(const std::string& commandLine, int /*show*/) {
-  // Doubled, a backslash survives the splitting as itself.
-  const std::string literal = ToUtf8(Replace(FromUtf8(commandLine), u"\\", u"\\\\"));
-  gint argc = 0;
-  gchar** rawArgv = nullptr;
-  GError* error = nullptr;
-  if (!g_shell_parse_argv(literal.c_str(), &argc, &rawArgv, &error)) {
-    IgnoreError(error);
-    return;
-  }
-  std::unique_ptr<gchar*, GStrvDeleter> argv(rawArgv);
-  const Text program = FromUtf8(argv.get()[0]);
-  if (ClassifyProgramPath(program).kind == ProgramPath::Kind::kDriveC) {
-    std::optional<NativePath> native = drive_.Map(program);
+  // Split as the started program's runtime would split it on Windows: an
+  // apostrophe or a "#" in a path is part of the path, not shell syntax.
+  std::vector<std::string> words = gtk::SplitWindowsCommandLine(commandLine);
+  if (words.empty()) return;
+  if (ClassifyProgramPath(FromUtf8(words[0])).kind == ProgramPath::Kind::kDriveC) {
+    std::optional<NativePath> native = drive_.Map(FromUtf8(words[0]));
     if (!native) return;
-    g_free(argv.get()[0]);
-    argv.get()[0] = g_strdup(native->path.c_str());
+    words[0] = std::move(native->path);
   }
+  std::vector<gchar*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   // Without G_SPAWN_DO_NOT_REAP_CHILD GLib lets the program go its own way:
   // it is not waited for and leaves no zombie behind.
-  g_spawn_async(nullptr, argv.get(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
+  GError* error = nullptr;
+  g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
                 &error);
   IgnoreError(error);
 }

@@ -34,10 +34,10 @@ class GlibSystem : public ISystem {
   void ShellOpen(TextView file, int show) override;
   // UTF-8.
   std::string ToProgramText(TextView program) override;
-  // The command line is split into words like a shell would split it (quotes
-  // group words), with backslashes taken literally as in a Windows command
-  // line; nothing in it is run or expanded: no ";", "|", "$()", "*" or
-  // variables.  A first word that is a C: path is started from the drive's
+  // The command line is split into words as a Windows program's runtime
+  // splits it (SplitWindowsCommandLine: blanks separate, double quotes
+  // group); nothing in it is run or expanded: no ";", "|", "$()", "*",
+  // quotes of a shell or variables.  A first word that is a C: path is started from the drive's
   // folder; a bare name is looked up in PATH.  `show` has no effect.
   void StartProgram(const std::string& commandLine, int show) override;
   void Sleep(int milliseconds) override;
