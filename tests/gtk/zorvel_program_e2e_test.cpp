@@ -36,9 +36,10 @@ constexpr const char* kCadTitle = "AutoCAD 2018 - [Drawing1.dwg]";
 constexpr const char* kDownloadFailed = "ダウンロードに失敗しました。";
 
 // A link that covers the page's band from `top` to `top + 200` CSS pixels,
-// so that a click anywhere in it follows the link.
-std::string Band(const std::string& href, int top) {
-  return "<a href=\"" + href + "\" style=\"position:fixed;left:0;right:0;top:" +
+// so that a click anywhere in it follows the link.  `attributes` go into the
+// link's tag as they are.
+std::string Band(const std::string& href, int top, const std::string& attributes = "") {
+  return "<a " + attributes + " href=\"" + href + "\" style=\"position:fixed;left:0;right:0;top:" +
          std::to_string(top) + "px;height:200px;display:block;background:#dde\">" + href + "</a>\n";
 }
 
@@ -209,6 +210,38 @@ TEST_F(ZorvelProgramTest, AnOrdinaryLinkNavigates) {
 
   ClickBand(0);
   EXPECT_TRUE(WaitForRequest("/loaded?second")) << "the ordinary link was not followed";
+}
+
+TEST_F(ZorvelProgramTest, LinksInFramesAndForNewWindowsPassTheRunnerToo) {
+  auto probe = StartProbe();
+  ASSERT_NE(probe, nullptr);
+  // A command link inside a frame, one meant for a new window, and an
+  // ordinary link meant for a new window.
+  ServePage("/inner.html", "<!DOCTYPE html>\n<html><body style=\"margin:0\">\n" +
+                               Band("cmd/%3C!--(SENDMSGC%20_FRAME)--%3E", 0) + "</body></html>\n");
+  ServePage("/second.html", Page("second", "<p>second page</p>"));
+  ServePage("/menu.html",
+            Page("menu", "<iframe src=\"inner.html\" style=\"position:fixed;left:0;top:0;"
+                         "width:100%;height:200px;border:0\"></iframe>\n" +
+                             Band("cmd/%3C!--(SENDMSGC%20_BLANK)--%3E", 200, "target=\"_blank\"") +
+                             Band("second.html", 400, "target=\"_blank\"")));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  for (const auto& [top, text] : {std::pair{0, "_FRAME"}, std::pair{200, "_BLANK"}}) {
+    ClickBand(top);
+    auto record = NextEvent(*probe, "copydata");
+    ASSERT_TRUE(record.has_value()) << text << " did not reach the CAD window";
+    EXPECT_EQ(record->Get("text"), text);
+  }
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(CountRequests("/cmd/"), 0) << "a command link was navigated to";
+  EXPECT_EQ(CountRequests("/loaded?"), 1) << "the page was left or reloaded";
+
+  // There is one window: the new-window link opens in it.
+  ClickBand(400);
+  EXPECT_TRUE(WaitForRequest("/loaded?second")) << "the new-window link was not followed";
+  EXPECT_EQ(CountRequests("/second.html"), 1);
 }
 
 TEST_F(ZorvelProgramTest, DownloadLandsOnDriveCAndIsThenCopied) {
