@@ -37,8 +37,29 @@ struct SeenDialog {
   GtkMessageType type = GTK_MESSAGE_OTHER;
   bool modal = false;
   bool onlyOk = false;
+  bool warningIcon = false;
   GtkWindow* owner = nullptr;
 };
+
+// Whether a shown image inside `widget` is the theme's warning sign.
+bool ShowsWarningIcon(GtkWidget* widget) {
+  if (!gtk_widget_get_visible(widget)) return false;
+  if (GTK_IS_IMAGE(widget)) {
+    const gchar* name = nullptr;
+    if (gtk_image_get_storage_type(GTK_IMAGE(widget)) == GTK_IMAGE_ICON_NAME) {
+      gtk_image_get_icon_name(GTK_IMAGE(widget), &name, nullptr);
+    }
+    return name != nullptr && std::string(name) == "dialog-warning";
+  }
+  if (!GTK_IS_CONTAINER(widget)) return false;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  bool found = false;
+  for (GList* child = children; child != nullptr && !found; child = child->next) {
+    found = ShowsWarningIcon(GTK_WIDGET(child->data));
+  }
+  g_list_free(children);
+  return found;
+}
 
 gboolean AnswerDialog(gpointer data) {
   auto* seen = static_cast<SeenDialog*>(data);
@@ -65,6 +86,7 @@ gboolean AnswerDialog(gpointer data) {
                  gtk_dialog_get_widget_for_response(asDialog, GTK_RESPONSE_CLOSE) == nullptr &&
                  gtk_dialog_get_widget_for_response(asDialog, GTK_RESPONSE_YES) == nullptr;
   seen->owner = gtk_window_get_transient_for(GTK_WINDOW(dialog));
+  seen->warningIcon = ShowsWarningIcon(dialog);
   gtk_dialog_response(asDialog, GTK_RESPONSE_OK);
   return G_SOURCE_REMOVE;
 }
@@ -106,6 +128,7 @@ TEST_F(GlibSystemE2eTest, MessageBoxIsAModalWarningWithOneOkButton) {
   // nothing in it read as a format.
   EXPECT_EQ(seen.text, "OpenURL 例外が発生しました。\nエラー: 7\n%s %d 100%");
   EXPECT_EQ(seen.type, GTK_MESSAGE_WARNING);
+  EXPECT_TRUE(seen.warningIcon) << "no warning sign beside the text";
   EXPECT_TRUE(seen.modal);
   EXPECT_TRUE(seen.onlyOk);
   EXPECT_EQ(seen.owner, GTK_WINDOW(owner));
