@@ -3,6 +3,7 @@
 // the CAD window, and a user's clicks and keys through xdotool.  The pages
 // report what they see (loads, mouse events) by requests to the server.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -477,16 +478,23 @@ TEST_F(ZorvelProgramTest, ADocumentOnTheCommandLineIsOpenedAndTheMenuLoads) {
   EXPECT_TRUE(WaitForRequest("/loaded?menu", 20s));
   EXPECT_EQ(testing::ReadTextFile(document), "anything") << "opening changed the document file";
 
-  // A document that cannot be read: the framework's message, and the start
-  // ends there.
+  // A document that cannot be read, or that is no file (a pipe nobody
+  // writes to): the framework's message, and the start ends there.
   zorvel.reset();
-  auto missing = ZorvelInstance::Start(*session_, home_, error, {folder_.Sub("none.zorvel")});
-  ASSERT_NE(missing, nullptr) << error;
-  const auto messages = testing::WaitForMessages(home_, 1);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "ドキュメントを開けませんでした。");
-  testing::DismissMessageBoxes(*session_);
-  EXPECT_EQ(missing->WaitForExit(15s), 0);
+  const std::string pipe = folder_.Sub("pipe.zorvel");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::size_t shown = 0;
+  for (const std::string& unreadable : {folder_.Sub("none.zorvel"), pipe}) {
+    SCOPED_TRACE(unreadable);
+    auto refused = ZorvelInstance::Start(*session_, home_, error, {unreadable});
+    ASSERT_NE(refused, nullptr) << error;
+    const auto messages = testing::WaitForMessages(home_, shown + 1);
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages[shown], "ドキュメントを開けませんでした。");
+    shown = messages.size();
+    testing::DismissMessageBoxes(*session_);
+    EXPECT_EQ(refused->WaitForExit(15s), 0);
+  }
   EXPECT_EQ(CountRequests("/loaded?menu"), 1);
 }
 

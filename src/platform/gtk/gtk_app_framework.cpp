@@ -119,7 +119,10 @@ void GtkAppFramework::InitialUpdate() {
 bool GtkAppFramework::OpenDocumentFile(const std::string& path) {
   gchar* contents = nullptr;
   gsize length = 0;
-  if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr)) {
+  // Only a file has an end: reading a pipe or a device could wait or grow
+  // for ever.
+  if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR) ||
+      !g_file_get_contents(path.c_str(), &contents, &length, nullptr)) {
     system_.MessageBox(res::kMsgOpenDocumentFailed);
     return false;
   }
