@@ -2,6 +2,7 @@
 // bodies, status codes, redirects, broken transfers and refused addresses.
 #include "platform/gtk/curl_internet.h"
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,23 @@ namespace {
 
 using testing::LoopbackHttpServer;
 using testing::LoopbackResponse;
+
+// The desktop's proxy settings are GNOME's, held in memory: set before
+// anything in this program asks GIO for its proxy resolver, which GIO
+// chooses once.  Until a test sets a proxy, every address goes direct.
+const bool kGnomeProxySettingsInMemory = [] {
+  g_setenv("XDG_CURRENT_DESKTOP", "GNOME", TRUE);
+  g_setenv("GSETTINGS_BACKEND", "memory", TRUE);
+  return true;
+}();
+
+// Lets the resolver hear of changed settings, which GSettings announces
+// through the main context.
+void DeliverSettingsChanges() {
+  g_settings_sync();
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+}
 
 // Short limits, so that the stall cases end quickly.
 constexpr CurlTimeouts kQuickTimeouts{5, 1};
@@ -138,6 +156,40 @@ TEST_F(CurlInternetTest, EndlessRedirectsCannotBeOpened) {
   EXPECT_NE(result.errorCode, 0u);
   EXPECT_FALSE(result.description.empty());
   EXPECT_FALSE(result.stream);
+}
+
+TEST_F(CurlInternetTest, GoesThroughTheProxyOfTheDesktopsSettings) {
+  ASSERT_TRUE(kGnomeProxySettingsInMemory);
+  GSettingsSchemaSource* schemas = g_settings_schema_source_get_default();
+  GSettingsSchema* schema =
+      schemas != nullptr ? g_settings_schema_source_lookup(schemas, "org.gnome.system.proxy", TRUE)
+                         : nullptr;
+  ASSERT_NE(schema, nullptr) << "the desktop's proxy settings schema is needed for this test";
+  g_settings_schema_unref(schema);
+  GSettings* proxy = g_settings_new("org.gnome.system.proxy");
+  GSettings* http = g_settings_new("org.gnome.system.proxy.http");
+  // The loopback server plays the proxy; no host is exempt from it.
+  g_settings_set_string(http, "host", "127.0.0.1");
+  g_settings_set_int(http, "port", server_.Port());
+  const gchar* const noHosts[] = {nullptr};
+  g_settings_set_strv(proxy, "ignore-hosts", noHosts);
+  g_settings_set_string(proxy, "mode", "manual");
+  DeliverSettingsChanges();
+
+  // A proxy is asked with the whole address.
+  server_.Serve("http://plans.invalid/door.dwg", Body("through the proxy"));
+  OpenUrlResult result = Open("http://plans.invalid/door.dwg");
+  g_settings_set_string(proxy, "mode", "none");
+  DeliverSettingsChanges();
+  g_object_unref(http);
+  g_object_unref(proxy);
+
+  ASSERT_EQ(result.outcome, OpenUrlResult::Outcome::kOpened) << ToUtf8(result.description);
+  std::string received;
+  ReadAll(*result.stream, received);
+  EXPECT_EQ(received, "through the proxy");
+  ASSERT_EQ(server_.Requests().size(), 1u);
+  EXPECT_EQ(server_.Requests()[0].target, "http://plans.invalid/door.dwg");
 }
 
 // A web server must not be able to send a download to a local file.

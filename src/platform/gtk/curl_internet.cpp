@@ -1,8 +1,10 @@
-// libcurl (easy handle driven by the multi interface, URL API) and GLib (URI
-// schemes): the internet client of downloads.
+// libcurl (easy handle driven by the multi interface, URL API), GLib (URI
+// schemes) and GIO (the desktop's proxy settings): the internet client of
+// downloads.
 #include "platform/gtk/curl_internet.h"
 
 #include <curl/curl.h>
+#include <gio/gio.h>
 #include <glib.h>
 
 #include <algorithm>
@@ -52,6 +54,27 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// The proxy the desktop's settings name for `url` (GNOME's proxy settings,
+// or the environment's elsewhere: GIO's default resolver, which the web
+// view uses too), in curl's form; empty for a direct connection, which
+// leaves curl to its own reading of the environment.
+std::string SystemProxyFor(const std::string& url) {
+  GProxyResolver* resolver = g_proxy_resolver_get_default();
+  if (resolver == nullptr) return {};
+  GError* error = nullptr;
+  gchar** proxies = g_proxy_resolver_lookup(resolver, url.c_str(), nullptr, &error);
+  g_clear_error(&error);
+  std::string proxy;
+  if (proxies != nullptr && proxies[0] != nullptr &&
+      std::string_view(proxies[0]) != "direct://") {
+    proxy = proxies[0];
+    // GIO's "socks" leaves the version open; curl needs one named.
+    if (proxy.rfind("socks://", 0) == 0) proxy.replace(0, 5, "socks5");
+  }
+  g_strfreev(proxies);
+  return proxy;
+}
+
 // One GET request and its response, from the request to the end of the
 // body.  Lives on the heap: curl's callbacks hold its address.
 class CurlTransfer {
@@ -66,8 +89,10 @@ class CurlTransfer {
   }
 
   // Sets up the request for a parsed http or https URL and sends it.
-  bool Start(std::unique_ptr<CURLU, UrlDeleter> url, const CurlTimeouts& timeouts) {
+  bool Start(std::unique_ptr<CURLU, UrlDeleter> url, const CurlTimeouts& timeouts,
+             std::string proxy) {
     url_ = std::move(url);
+    proxy_ = std::move(proxy);
     easy_.reset(curl_easy_init());
     multi_.reset(curl_multi_init());
     if (!easy_ || !multi_) return Fail(CURLE_FAILED_INIT);
@@ -102,7 +127,8 @@ class CurlTransfer {
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader) == CURLE_OK &&
         curl_easy_setopt(h, CURLOPT_HEADERDATA, this) == CURLE_OK &&
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, this) == CURLE_OK;
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+        (proxy_.empty() || curl_easy_setopt(h, CURLOPT_PROXY, proxy_.c_str()) == CURLE_OK);
     if (!set) return Fail(CURLE_FAILED_INIT);
     if (curl_multi_add_handle(multi_.get(), h) != CURLM_OK) return Fail(CURLE_FAILED_INIT);
     added_ = true;
@@ -242,6 +268,7 @@ class CurlTransfer {
 
   // Declared first so that they outlive the easy handle that points at them.
   std::unique_ptr<CURLU, UrlDeleter> url_;
+  std::string proxy_;
   std::unique_ptr<curl_slist, SlistDeleter> headers_;
   std::unique_ptr<CURLM, MultiDeleter> multi_;
   std::unique_ptr<CURL, EasyDeleter> easy_;
@@ -305,7 +332,8 @@ class CurlInternetSession : public IInternetSession {
     if (parsedCode != CURLUE_OK) return Exception(CURLE_URL_MALFORMAT, curl_url_strerror(parsedCode));
 
     auto transfer = std::make_unique<CurlTransfer>();
-    if (!transfer->Start(std::move(parsed), timeouts_) || !transfer->WaitForResponse()) {
+    if (!transfer->Start(std::move(parsed), timeouts_, SystemProxyFor(text)) ||
+        !transfer->WaitForResponse()) {
       return Exception(static_cast<std::uint32_t>(transfer->Result()), transfer->ErrorText());
     }
     OpenUrlResult result;

@@ -1,9 +1,10 @@
-// libcurl (easy handle driven by the multi interface) and GLib (URI schemes):
-// the internet client of downloads.  GET requests over http and https with
-// the user agent "Zorvel", redirects followed, caches bypassed
-// ("Cache-Control: no-cache", "Pragma: no-cache"), the proxy from the
-// environment (http_proxy, https_proxy, no_proxy), a connect time-out and a
-// stall time-out.  The body is pulled from the connection as the caller
+// libcurl (easy handle driven by the multi interface), GLib (URI schemes) and
+// GIO (proxy settings): the internet client of downloads.  GET requests over
+// http and https with the user agent "Zorvel", redirects followed, caches
+// bypassed ("Cache-Control: no-cache", "Pragma: no-cache"), the system's
+// proxy (the desktop's proxy settings through GIO's resolver, as the web
+// view has them; else http_proxy, https_proxy, no_proxy), a connect time-out
+// and a stall time-out.  The body is pulled from the connection as the caller
 // reads it, so only a small window of it is ever in memory.
 #pragma once
 
