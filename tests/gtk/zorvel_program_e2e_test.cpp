@@ -3,6 +3,7 @@
 // the CAD window, and a user's clicks and keys through xdotool.  The pages
 // report what they see (loads, mouse events) by requests to the server.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,12 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "res/build_settings.h"
 #include "support/cad_probe.h"
 #include "support/child_process.h"
 #include "support/loopback_http_server.h"
 #include "support/temp_folder.h"
 #include "support/x_session.h"
 #include "support/zorvel_instance.h"
+#include "text/text.h"
 
 namespace zorvel {
 namespace {
@@ -622,6 +625,54 @@ TEST_F(ZorvelProgramTest, TheHomeAddressDialogSendsTheViewToTheNewAddress) {
   EXPECT_EQ(CountRequests("/loaded?menu"), 1);
 }
 
+
+// Sets an environment variable for the programs a test starts, and takes it
+// away again.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() { unsetenv(name_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+};
+
+TEST_F(ZorvelProgramTest, TheHomeAddressDialogOffersTheMakersServerAndCancelKeepsThePage) {
+  // The maker's server is reached through the loopback server as the proxy,
+  // which then sees the whole address.
+  const ScopedEnvironment proxy("http_proxy", server_.Url(""));
+  const ScopedEnvironment direct("no_proxy", "127.0.0.1");
+  const std::string makers = "http://" + ToUtf8(build::kDefaultHost) + "/";
+  server_.Serve(makers, Html(Page("maker", "<p>maker</p>")));
+  ServePage("/menu.html", Page("menu", "<p>menu</p>"));
+  auto zorvel = StartOn("/menu.html", "menu");
+  ASSERT_NE(zorvel, nullptr);
+
+  auto openDialog = [&] {
+    Click(27, 26);
+    std::this_thread::sleep_for(500ms);
+    testing::Xdotool(*session_, {"key", "Down", "Return"});
+    return WaitUntil([&] { return testing::FindWindowTitled(*session_, "ROOT_ADDRESS") != 0; });
+  };
+  ASSERT_TRUE(openDialog()) << "the home address dialog did not open";
+  testing::Xdotool(*session_, {"key", "Tab", "Tab", "ctrl+a"});
+  testing::Xdotool(*session_, {"type", server_.Url("/other.html")});
+  testing::Xdotool(*session_, {"key", "Escape"});
+  ASSERT_TRUE(WaitUntil([&] { return testing::FindWindowTitled(*session_, "ROOT_ADDRESS") == 0; }));
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(CountRequests("/other.html"), 0) << "a cancelled address was navigated to";
+
+  // Enter at once confirms the address the field offers: the server.
+  ASSERT_TRUE(openDialog());
+  testing::Xdotool(*session_, {"key", "Return"});
+  EXPECT_TRUE(WaitForRequest(makers + "loaded?maker", 15s))
+      << "the offered address is not " << makers;
+  EXPECT_EQ(CountRequests("/loaded?menu"), 1);
+}
 
 TEST_F(ZorvelProgramTest, TheHomeAddressDialogTakesAtMost200Characters) {
   ServePage("/menu.html", Page("menu", "<p>menu</p>"));
