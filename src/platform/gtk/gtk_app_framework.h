@@ -58,7 +58,7 @@ class GtkAppFramework : public IAppFramework {
   bool CreateDocumentAndFrame();
   // Opens a document file into the one document: its bytes go to the
   // document and the view starts again.  False (after a message) when the
-  // file cannot be read.
+  // file cannot be read or is not a regular file.
   bool OpenDocumentFile(const std::string& path);
   void RouteCommand(unsigned commandId);
   void InitialUpdate();
