@@ -197,9 +197,11 @@ TEST_F(ZorvelProgramTest, MenuKeysArriveInOrderWithTheirPauses) {
     EXPECT_EQ(key->Get("message"), e.message);
     EXPECT_EQ(key->Get("wParam"), e.wParam);
     EXPECT_EQ(key->Get("lParam"), "536870913");
-    const double t = std::stod(key->Get("t_ms"));
+    // The sender's clock: the probe's own also counts how long it waited to
+    // be scheduled, which can bunch messages that left 10 ms apart.
+    const double t = std::stod(key->Get("sent_ms"));
     if (previous >= 0) {
-      EXPECT_GE(t - previous, 8.0) << "no pause before wParam " << e.wParam;
+      EXPECT_GE(t - previous, 10.0) << "no pause before wParam " << e.wParam;
     }
     previous = t;
   }

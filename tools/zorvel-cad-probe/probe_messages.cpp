@@ -53,7 +53,7 @@ JsonLine DescribeCopyData(double ms, std::uint64_t sender, const x11::CopyDataRe
 }
 
 JsonLine DescribeKeyMessage(double ms, std::uint32_t message, std::uint32_t wParam,
-                            std::uint32_t lParam) {
+                            std::uint32_t lParam, std::uint32_t sentMs) {
   JsonLine line;
   line.Add("event", "key")
       .AddMilliseconds("t_ms", ms)
@@ -61,7 +61,8 @@ JsonLine DescribeKeyMessage(double ms, std::uint32_t message, std::uint32_t wPar
       .Add("name", KeyMessageName(message))
       .Add("wParam", std::uint64_t{wParam})
       .Add("lParam", std::uint64_t{lParam})
-      .Add("lParam_hex", Hex(lParam));
+      .Add("lParam_hex", Hex(lParam))
+      .Add("sent_ms", std::uint64_t{sentMs});
   return line;
 }
 

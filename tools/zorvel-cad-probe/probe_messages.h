@@ -13,8 +13,9 @@ namespace zorvel::probe {
 // "text" holds the UTF-16LE data up to its first zero code unit, as UTF-8;
 // "bytes" holds every data byte.
 JsonLine DescribeCopyData(double ms, std::uint64_t sender, const x11::CopyDataRecord& record);
+// `sentMs`: the sender's clock at sending (data.l[4]), printed as "sent_ms".
 JsonLine DescribeKeyMessage(double ms, std::uint32_t message, std::uint32_t wParam,
-                            std::uint32_t lParam);
+                            std::uint32_t lParam, std::uint32_t sentMs);
 std::string KeyMessageName(std::uint32_t message);
 
 }  // namespace zorvel::probe

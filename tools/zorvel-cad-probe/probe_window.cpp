@@ -124,7 +124,8 @@ int ProbeWindow::Run(int stopFd, const Emit& emit, const Clock& now) {
             ++keys_;
             emit(DescribeKeyMessage(now(), x11::Wire32(message.data.l[0]),
                                     x11::Wire32(message.data.l[1]),
-                                    x11::Wire32(message.data.l[2])));
+                                    x11::Wire32(message.data.l[2]),
+                                    x11::Wire32(message.data.l[4])));
             Draw();
           } else if (message.message_type == wmProtocols_ &&
                      static_cast<Atom>(message.data.l[0]) == wmDeleteWindow_) {

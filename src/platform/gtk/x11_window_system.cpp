@@ -285,6 +285,11 @@ bool X11WindowSystem::PostKeyMessage(WindowHandle handle, std::uint32_t message,
   event.xclient.data.l[1] = static_cast<long>(wParam & 0xFFFFFFFFu);
   event.xclient.data.l[2] = static_cast<long>(static_cast<std::uint32_t>(lParam));
   event.xclient.data.l[3] = static_cast<long>(x_->sender);
+  // When the message left, for whoever checks the pauses between keys: the
+  // receiver's own clock also counts the time its process waited to run.
+  const auto sent = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  event.xclient.data.l[4] = static_cast<long>(static_cast<std::uint32_t>(sent.count()));
   x11::XErrorTrap trap(x_->display);
   XSendEvent(x_->display, ToWindow(handle), False, NoEventMask, &event);
   return !trap.Failed();
