@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
   zorvel::CZorvelApp app(platform);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   zorvel::gtk::GtkAppFramework framework(std::move(arguments), system);
-  if (app.InitInstance(framework)) framework.Run();
+  if (app.InitInstance(framework)) {
+    framework.Run();
+  } else {
+    // No window of ours was shown (a second start only raised the running
+    // one): end the launcher's start-up notification, or its busy cursor
+    // would wait for a window that never comes.
+    gdk_notify_startup_complete();
+  }
   return app.ExitInstance(framework);
 }
