@@ -803,13 +803,13 @@ namespace {
 // The program's output and exit status, run through the shell so that
 // standard error is read too; `environment` is put before the command.
 std::pair<std::string, int> RunProgram(const std::string& environment, const std::string& args) {
-  testing::ChildProcess::Spec spec;
-  spec.argv = {"sh", "-c",
-               environment + " '" + std::string(ZORVEL_BINARY_DIR) +
-                   "/src/platform/gtk/zorvel' " + args + " 2>&1; echo \"exit=$?\""};
-  spec.captureStdout = true;
+  testing::ChildProcess::Launch launch;
+  launch.argv = {"sh", "-c",
+                 environment + " '" + std::string(ZORVEL_BINARY_DIR) +
+                     "/src/platform/gtk/zorvel' " + args + " 2>&1; echo \"exit=$?\""};
+  launch.captureStdout = true;
   std::string error;
-  auto child = testing::ChildProcess::Spawn(spec, error);
+  auto child = testing::ChildProcess::Spawn(launch, error);
   EXPECT_NE(child, nullptr) << error;
   std::string output;
   while (child) {

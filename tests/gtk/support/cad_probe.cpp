@@ -16,14 +16,14 @@ std::string CadProbePath() {
 std::unique_ptr<CadProbe> CadProbe::Start(const XSession& session, const std::string& titleUtf8,
                                           const std::vector<std::string>& extraArgs,
                                           std::string& error) {
-  ChildProcess::Spec spec;
-  spec.argv = {CadProbePath(), "--display", session.DisplayName()};
-  spec.argv.insert(spec.argv.end(), extraArgs.begin(), extraArgs.end());
-  spec.argv.push_back("--");
-  spec.argv.push_back(titleUtf8);
-  spec.captureStdout = true;
+  ChildProcess::Launch launch;
+  launch.argv = {CadProbePath(), "--display", session.DisplayName()};
+  launch.argv.insert(launch.argv.end(), extraArgs.begin(), extraArgs.end());
+  launch.argv.push_back("--");
+  launch.argv.push_back(titleUtf8);
+  launch.captureStdout = true;
   std::unique_ptr<CadProbe> probe(new CadProbe());
-  probe->process_ = ChildProcess::Spawn(spec, error);
+  probe->process_ = ChildProcess::Spawn(launch, error);
   if (!probe->process_) return nullptr;
   probe->reader_ = std::thread([p = probe.get()] { p->ReadOutput(); });
   const auto ready = probe->Next(std::chrono::seconds(10));

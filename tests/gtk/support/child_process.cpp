@@ -17,8 +17,8 @@
 
 namespace zorvel::testing {
 
-std::unique_ptr<ChildProcess> ChildProcess::Spawn(const Spec& spec, std::string& error) {
-  if (spec.argv.empty()) {
+std::unique_ptr<ChildProcess> ChildProcess::Spawn(const Launch& launch, std::string& error) {
+  if (launch.argv.empty()) {
     error = "no program given";
     return nullptr;
   }
@@ -28,14 +28,14 @@ std::unique_ptr<ChildProcess> ChildProcess::Spawn(const Spec& spec, std::string&
     return nullptr;
   }
   int out[2] = {-1, -1};
-  if (spec.captureStdout && pipe2(out, O_CLOEXEC) != 0) {
+  if (launch.captureStdout && pipe2(out, O_CLOEXEC) != 0) {
     error = std::string("pipe: ") + std::strerror(errno);
     close(execStatus[0]);
     close(execStatus[1]);
     return nullptr;
   }
   std::vector<char*> argv;
-  for (const std::string& arg : spec.argv) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : launch.argv) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
   const pid_t pid = fork();
@@ -44,27 +44,27 @@ std::unique_ptr<ChildProcess> ChildProcess::Spawn(const Spec& spec, std::string&
     // safe here because the tests run on one thread.
     // A test that crashes must not leave display servers behind.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    for (const auto& [name, value] : spec.env) setenv(name.c_str(), value.c_str(), 1);
-    if (spec.captureStdout) dup2(out[1], STDOUT_FILENO);
-    if (spec.silenceStdout || spec.silenceStderr) {
+    for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
+    if (launch.captureStdout) dup2(out[1], STDOUT_FILENO);
+    if (launch.silenceStdout || launch.silenceStderr) {
       const int null = open("/dev/null", O_WRONLY);
       if (null >= 0) {
-        if (spec.silenceStdout && !spec.captureStdout) dup2(null, STDOUT_FILENO);
-        if (spec.silenceStderr) dup2(null, STDERR_FILENO);
+        if (launch.silenceStdout && !launch.captureStdout) dup2(null, STDOUT_FILENO);
+        if (launch.silenceStderr) dup2(null, STDERR_FILENO);
       }
     }
-    for (int fd : spec.inheritFds) fcntl(fd, F_SETFD, 0);
+    for (int fd : launch.inheritFds) fcntl(fd, F_SETFD, 0);
     execvp(argv[0], argv.data());
     const int code = errno;
     [[maybe_unused]] ssize_t n = write(execStatus[1], &code, sizeof code);
     _exit(127);
   }
   close(execStatus[1]);
-  if (spec.captureStdout) close(out[1]);
+  if (launch.captureStdout) close(out[1]);
   if (pid < 0) {
     error = std::string("fork: ") + std::strerror(errno);
     close(execStatus[0]);
-    if (spec.captureStdout) close(out[0]);
+    if (launch.captureStdout) close(out[0]);
     return nullptr;
   }
   int code = 0;
@@ -74,14 +74,14 @@ std::unique_ptr<ChildProcess> ChildProcess::Spawn(const Spec& spec, std::string&
   } while (n < 0 && errno == EINTR);
   close(execStatus[0]);
   if (n == static_cast<ssize_t>(sizeof code)) {
-    error = "cannot run " + spec.argv[0] + ": " + std::strerror(code);
+    error = "cannot run " + launch.argv[0] + ": " + std::strerror(code);
     waitpid(pid, nullptr, 0);
-    if (spec.captureStdout) close(out[0]);
+    if (launch.captureStdout) close(out[0]);
     return nullptr;
   }
   std::unique_ptr<ChildProcess> child(new ChildProcess());
   child->pid_ = pid;
-  child->stdoutFd_ = spec.captureStdout ? out[0] : -1;
+  child->stdoutFd_ = launch.captureStdout ? out[0] : -1;
   return child;
 }
 

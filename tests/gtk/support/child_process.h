@@ -17,7 +17,7 @@ namespace zorvel::testing {
 
 class ChildProcess {
  public:
-  struct Spec {
+  struct Launch {
     std::vector<std::string> argv;  // argv[0] is looked up in PATH
     std::vector<std::pair<std::string, std::string>> env;  // added to ours
     bool captureStdout = false;
@@ -27,7 +27,7 @@ class ChildProcess {
   };
 
   // Empty with `error` set when the program could not be started.
-  static std::unique_ptr<ChildProcess> Spawn(const Spec& spec, std::string& error);
+  static std::unique_ptr<ChildProcess> Spawn(const Launch& launch, std::string& error);
   ~ChildProcess();  // Stop()
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

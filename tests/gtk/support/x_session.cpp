@@ -113,7 +113,7 @@ std::unique_ptr<XSession> XSession::Start(const Options& options, std::string& e
     error = "pipe failed";
     return nullptr;
   }
-  ChildProcess::Spec server;
+  ChildProcess::Launch server;
   server.argv = {"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
                  options.screen, "-nolisten", "tcp", "-noreset"};
   server.silenceStdout = server.silenceStderr = true;
@@ -134,7 +134,7 @@ std::unique_ptr<XSession> XSession::Start(const Options& options, std::string& e
   session->displayName_ = ":" + number;
 
   if (options.windowManager) {
-    ChildProcess::Spec wm;
+    ChildProcess::Launch wm;
     wm.argv = {"openbox", "--sm-disable"};
     wm.env = {{"DISPLAY", session->displayName_}};
     wm.silenceStdout = wm.silenceStderr = true;

@@ -20,8 +20,8 @@ std::string BuiltProgram() { return std::string(ZORVEL_BINARY_DIR) + "/src/platf
 std::string MenuTool() { return std::string(ZORVEL_BINARY_DIR) + "/tools/zorvel-menu"; }
 
 // Runs a program to its end; its exit status, its standard output in `out`.
-int RunToEnd(const ChildProcess::Spec& spec, std::string* out, std::string& error) {
-  auto child = ChildProcess::Spawn(spec, error);
+int RunToEnd(const ChildProcess::Launch& launch, std::string* out, std::string& error) {
+  auto child = ChildProcess::Spawn(launch, error);
   if (!child) return -1;
   if (out != nullptr) {
     while (auto line = child->ReadLine(std::chrono::seconds(10))) *out += *line + "\n";
@@ -106,11 +106,11 @@ bool PrepareZorvelHome(const ZorvelHome& home, const std::string& homeUrl, std::
     error = "cannot copy " + BuiltProgram() + ": " + ec.message();
     return false;
   }
-  ChildProcess::Spec spec;
-  spec.argv = {MenuTool(), "encode-home", homeUrl};
-  spec.captureStdout = true;
+  ChildProcess::Launch launch;
+  launch.argv = {MenuTool(), "encode-home", homeUrl};
+  launch.captureStdout = true;
   std::string line;
-  if (RunToEnd(spec, &line, error) != 0 || line.empty()) {
+  if (RunToEnd(launch, &line, error) != 0 || line.empty()) {
     if (error.empty()) error = "zorvel-menu encode-home failed for " + homeUrl;
     return false;
   }
@@ -121,23 +121,23 @@ bool PrepareZorvelHome(const ZorvelHome& home, const std::string& homeUrl, std::
 std::unique_ptr<ZorvelInstance> ZorvelInstance::Start(const XSession& session,
                                                       const ZorvelHome& home, std::string& error,
                                                       const std::vector<std::string>& arguments) {
-  ChildProcess::Spec spec;
-  spec.argv = {home.Program()};
-  spec.argv.insert(spec.argv.end(), arguments.begin(), arguments.end());
-  spec.env = {{"DISPLAY", session.DisplayName()},
-              {"ZORVEL_C_DRIVE", home.CDrive()},
-              {"XDG_CONFIG_HOME", home.ConfigHome()},
-              {"XDG_DATA_HOME", home.folder + "/data"},
-              {"XDG_CACHE_HOME", home.folder + "/cache"},
-              {"ZORVEL_MESSAGE_LOG", home.MessageLog()},
-              // No accessibility bus in the test session.
-              {"NO_AT_BRIDGE", "1"},
-              // GTK's own texts (dialog titles) in English.
-              {"LC_ALL", "C.UTF-8"}};
-  spec.silenceStderr = true;
+  ChildProcess::Launch launch;
+  launch.argv = {home.Program()};
+  launch.argv.insert(launch.argv.end(), arguments.begin(), arguments.end());
+  launch.env = {{"DISPLAY", session.DisplayName()},
+                {"ZORVEL_C_DRIVE", home.CDrive()},
+                {"XDG_CONFIG_HOME", home.ConfigHome()},
+                {"XDG_DATA_HOME", home.folder + "/data"},
+                {"XDG_CACHE_HOME", home.folder + "/cache"},
+                {"ZORVEL_MESSAGE_LOG", home.MessageLog()},
+                // No accessibility bus in the test session.
+                {"NO_AT_BRIDGE", "1"},
+                // GTK's own texts (dialog titles) in English.
+                {"LC_ALL", "C.UTF-8"}};
+  launch.silenceStderr = true;
   std::unique_ptr<ZorvelInstance> instance(new ZorvelInstance());
   instance->displayName_ = session.DisplayName();
-  instance->process_ = ChildProcess::Spawn(spec, error);
+  instance->process_ = ChildProcess::Spawn(launch, error);
   if (!instance->process_) return nullptr;
   return instance;
 }
@@ -187,12 +187,12 @@ std::vector<std::string> WaitForMessages(const ZorvelHome& home, std::size_t cou
 }
 
 int Xdotool(const XSession& session, const std::vector<std::string>& arguments) {
-  ChildProcess::Spec spec;
-  spec.argv = {"xdotool"};
-  spec.argv.insert(spec.argv.end(), arguments.begin(), arguments.end());
-  spec.env = {{"DISPLAY", session.DisplayName()}};
+  ChildProcess::Launch launch;
+  launch.argv = {"xdotool"};
+  launch.argv.insert(launch.argv.end(), arguments.begin(), arguments.end());
+  launch.env = {{"DISPLAY", session.DisplayName()}};
   std::string error;
-  return RunToEnd(spec, nullptr, error);
+  return RunToEnd(launch, nullptr, error);
 }
 
 Window FindWindowTitled(const XSession& session, const std::string& title) {
